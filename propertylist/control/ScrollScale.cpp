@@ -28,4 +28,10 @@ int64_t ScrollScale::RowOffset(int32_t value) const {
     return std::min<int64_t>(static_cast<int64_t>(value) * rowsPerUnit, span);
 }
 
+int16_t ScrollScale::ValueFor(int64_t rows) const {
+    if (rows >= span)
+        return Max();
+    return static_cast<int16_t>(std::max<int64_t>(rows, 0) / rowsPerUnit);
+}
+
 } // namespace attrgrid

@@ -18,6 +18,9 @@ struct ScrollScale {
     int16_t LargeChange(int64_t page) const;
     // The rows scrolled off the top at bar value `value`; the last unit may cover fewer rows.
     int64_t RowOffset(int32_t value) const;
+    // The bar value for `rows` scrolled off the top: the unit that holds the top row, and the
+    // last one at the end of the range.
+    int16_t ValueFor(int64_t rows) const;
 };
 
 } // namespace attrgrid

@@ -260,6 +260,8 @@ public:
     void ApplyScaleUnits(std::string_view scaleUnits);
     void LayoutControls();
     void UpdateScrollBar();
+    // Sets the bar's range and its value for `topRow`; the Change this raises moves nothing.
+    void ShowTopRowOnBar(int64_t topRow);
     void LayoutRows();
     // How rows and their cells are placed at the current size, name column and scroll bar.
     RowPlacement Placement() const;
@@ -422,6 +424,10 @@ private:
     void OnScrollChange();
     void OnScrollGotFocus();
     void OnScrollWheel(int32_t delta);
+    // Scrolls by whole rows, within the range; the bar follows.
+    void ScrollRows(int64_t delta);
+    // Puts `topRow` on top: lays the rows out and moves their pixels.
+    void MoveRows(int64_t topRow);
     // The row whose RowRect strictly contains the grid point, or nothing.
     ole::Ptr<CNode> HitTestNode(int32_t x, int32_t y) const;
     // The grid point under the cursor.
@@ -438,8 +444,8 @@ private:
     void ForgetHoveredCell();
     // Text start of a cell: past the tree indent for names, past the swatch for colour values.
     int32_t CellTextOffset(const ole::Ptr<CNode>& node, int32_t column) const;
-    // The rows scrolled off the top as the rows were last laid out, and how the bar's units map
-    // to rows.
+    // The rows scrolled off the top, which the bar's value follows, and how the bar's units map
+    // to rows. Where a unit stands for several rows the top row need not begin one.
     int64_t m_TopRow = 0;
     ScrollScale m_ScrollScale;
     // The rows the last layout placed where the grid can show them, top to bottom: what painting
@@ -451,9 +457,8 @@ private:
     int32_t m_HoverColumn = 0;
     // Wheel movement short of a whole notch, kept for the next message.
     int32_t m_wheelRemainder = 0;
-    // Set while a layout narrows the scroll range: the value it clamps moves rows without
-    // ending the edit.
-    bool m_settingScrollRange = false;
+    // Set while the bar is made to follow the top row: its Change then moves nothing.
+    bool m_barFollowsTopRow = false;
     friend struct InputTestAccess;
     // -- headers and sorting --
     void PaintHeader(win::HWND hwnd, bool bNameHeader);

@@ -230,15 +230,19 @@ void ZAVeravuvuDudu::OnScrollChange() {
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     win::HideCaret(m_VScroll->Window());
-    if (!m_settingScrollRange)
-        CommitActiveEditor();
+    if (m_barFollowsTopRow)
+        return;
+    CommitActiveEditor();
     if (m_released || !m_VScroll)
         return;
-    const int64_t offset = m_ScrollScale.RowOffset(m_VScroll->GetValue());
-    if (offset == m_TopRow)
+    MoveRows(m_ScrollScale.RowOffset(m_VScroll->GetValue()));
+}
+
+void ZAVeravuvuDudu::MoveRows(int64_t topRow) {
+    if (topRow == m_TopRow)
         return;
-    const int64_t distance = (m_TopRow - offset) * m_RowHeight;
-    m_TopRow = offset;
+    const int64_t distance = (m_TopRow - topRow) * m_RowHeight;
+    m_TopRow = topRow;
     ResumeNext([&] { LayoutRows(); });
     // A hidden bar's value does not place the rows, so nothing moved.
     if (!ScrollBarShown() || !win::IsWindow(m_GridWnd))
@@ -272,14 +276,22 @@ void ZAVeravuvuDudu::OnScrollWheel(int32_t delta) {
     const int32_t notches = m_wheelRemainder / win::WHEEL_DELTA;
     m_wheelRemainder -= notches * win::WHEEL_DELTA;
     // Rolling away from the user shows earlier rows.
-    const int32_t rows = -notches * kRowsPerNotch;
-    if (rows == 0)
+    ScrollRows(-int64_t{notches} * kRowsPerNotch);
+}
+
+void ZAVeravuvuDudu::ScrollRows(int64_t delta) {
+    const auto target = [&] {
+        return std::clamp<int64_t>(m_TopRow + delta, 0, m_ScrollScale.span);
+    };
+    if (delta == 0 || target() == m_TopRow)
         return;
-    const int32_t value = m_VScroll->GetValue();
-    const int32_t target =
-        std::clamp(value + rows, int32_t{m_VScroll->GetMin()}, int32_t{m_VScroll->GetMax()});
-    if (target != value)
-        m_VScroll->SetValue(static_cast<int16_t>(target));
+    // An edit in progress is stored before the rows move; storing it may change the rows.
+    CommitActiveEditor();
+    if (m_released || !ScrollBarShown())
+        return;
+    const int64_t top = target();
+    ShowTopRowOnBar(top);
+    MoveRows(top);
 }
 
 // Moves as stepping one row at a time would, and stops where another step could not help: a
@@ -299,13 +311,15 @@ void ZAVeravuvuDudu::EnsureNodeVisible(const ole::Ptr<CNode>& node) {
         if (std::find(m_LaidOut.begin(), m_LaidOut.end(), row) != m_LaidOut.end())
             index = -1;
         win::RECT client{};
+        // The bar's value as last read: it stands for the top row, which need not begin its unit.
+        int32_t shown = 0;
         // Where a layout at scroll value `value` puts the row.
         auto placedAt = [&](int32_t value) {
             const win::RECT rect = row->RowRect();
             if (index < 0)
                 return rect;
-            const int64_t top =
-                topLimit + (index - m_ScrollScale.RowOffset(value)) * int64_t{m_RowHeight};
+            const int64_t topRow = value == shown ? m_TopRow : m_ScrollScale.RowOffset(value);
+            const int64_t top = topLimit + (index - topRow) * int64_t{m_RowHeight};
             return grid::MakeRect(rect.left, top, rect.right, top + m_RowHeight);
         };
         auto stepFrom = [&](const win::RECT& rect, int32_t value) {
@@ -319,7 +333,7 @@ void ZAVeravuvuDudu::EnsureNodeVisible(const ole::Ptr<CNode>& node) {
         };
         while (!m_released && ScrollBarShown()) {
             win::GetClientRect(m_GridWnd, &client);
-            const int32_t value = m_VScroll->GetValue();
+            const int32_t value = shown = m_VScroll->GetValue();
             const int32_t next = stepFrom(placedAt(value), value);
             if (next == value || next < m_VScroll->GetMin() || next > m_VScroll->GetMax())
                 break;
@@ -327,6 +341,7 @@ void ZAVeravuvuDudu::EnsureNodeVisible(const ole::Ptr<CNode>& node) {
             // Without its Change handler the rows would not follow and stepping would run on.
             if (m_TopRow != m_ScrollScale.RowOffset(next))
                 break;
+            shown = next;
             index = m_ActiveNodes ? m_ActiveNodes->VisibleIndex(row.Get()) : -1;
             if (index < 0)
                 continue;

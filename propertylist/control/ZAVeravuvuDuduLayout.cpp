@@ -237,21 +237,32 @@ void ZAVeravuvuDudu::UpdateScrollBar() {
         m_VScroll->SetVisible(false);
         return;
     }
+    const bool wasShown = ScrollBarShown();
     m_ScrollScale = ScrollScale::For(visibleRows, page);
     m_VScroll->SetSmallChange(1);
     m_VScroll->SetLargeChange(m_ScrollScale.LargeChange(page));
     m_VScroll->SetMin(0);
-    // Max clamps a larger Value and raises Change once; that move is the layout's, not the
-    // user's, so an open edit stays open and follows its row.
-    {
-        const struct RangeGuard {
-            bool& flag;
-            ~RangeGuard() { flag = false; }
-        } guard{m_settingScrollRange = true};
-        m_VScroll->SetMax(m_ScrollScale.Max());
-    }
+    // The top row stays on top whatever changed below it, unless the range now ends above it.
+    // The bar follows the row: a change of the rows per unit gives the row another value.
+    const int64_t top = std::clamp<int64_t>(m_TopRow, 0, m_ScrollScale.span);
+    ShowTopRowOnBar(top);
     m_VScroll->SetVisible(true);
     win::HideCaret(m_VScroll->Window());
+    // A move the range forced is the layout's, not the user's: an open edit stays open and
+    // follows its row. A bar that was hidden placed no rows, so none have pixels to move.
+    if (wasShown)
+        MoveRows(top);
+    else
+        m_TopRow = top;
+}
+
+void ZAVeravuvuDudu::ShowTopRowOnBar(int64_t topRow) {
+    const struct FollowGuard {
+        bool& flag;
+        ~FollowGuard() { flag = false; }
+    } guard{m_barFollowsTopRow = true};
+    m_VScroll->SetMax(m_ScrollScale.Max());
+    m_VScroll->SetValue(m_ScrollScale.ValueFor(topRow));
 }
 
 // Lays out the rows that can meet the grid's client area: from the first whose bottom is below
@@ -265,12 +276,8 @@ void ZAVeravuvuDudu::LayoutRows() {
     const int32_t rowHeight = m_RowHeight;
     const int64_t gridHeight = static_cast<int64_t>(GridScaleHeightPixels());
     int64_t top = HeaderPixelsInGrid();
-    // Kept for the next scroll, which moves the pixels from here: a change of rows per bar unit
-    // moves the rows without a Change of the bar.
-    if (ScrollBarShown()) {
-        m_TopRow = m_ScrollScale.RowOffset(m_VScroll->GetValue());
+    if (ScrollBarShown())
         top -= m_TopRow * rowHeight;
-    }
     const RowPlacement placement = Placement();
 
     const int64_t count = tree->VisibleCount();

@@ -110,9 +110,8 @@ void ZAVeravuvuDudu::FollowRowChange(bool mayShow) {
     const bool barShown = ScrollBarShown();
     const int64_t top = m_TopRow;
     ResumeNext([&] { UpdateScrollBar(); });
-    // A narrower range may have moved the bar, and with it the rows.
-    const bool sameTop = barShown == ScrollBarShown() &&
-                         (!barShown || m_ScrollScale.RowOffset(m_VScroll->GetValue()) == top);
+    // A narrower range may have moved the rows.
+    const bool sameTop = barShown == ScrollBarShown() && (!barShown || m_TopRow == top);
     if (mayShow || !sameTop) {
         ResumeNext([&] { LayoutRows(); });
         RefreshGrid();

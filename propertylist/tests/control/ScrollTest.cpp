@@ -320,6 +320,17 @@ TEST_F(ScrollTest, TheLastOfAHundredThousandRowsIsReachedEveryWay) {
         };
     };
     const auto nearEnd = [&] { Bar().SetValue(static_cast<int16_t>(Bar().GetMax() - 1)); };
+    const auto wheel = [&](int delta) {
+        win::POINT pt{40, 40};
+        win::ClientToScreen(grid.GridWnd(), &pt);
+        win::test::wheel(pt, delta);
+        win::test::pump();
+    };
+    // A notch is three rows: one up from the end.
+    const auto notchFromEnd = [&] {
+        Bar().SetValue(Bar().GetMax());
+        wheel(win::WHEEL_DELTA);
+    };
     const struct Way {
         const char* name;
         std::function<void()> start, act;
@@ -337,13 +348,7 @@ TEST_F(ScrollTest, TheLastOfAHundredThousandRowsIsReachedEveryWay) {
                              {bar.right / 2, bar.bottom + 40});
              win::test::pump();
          }},
-        {"wheel", nearEnd,
-         [&] {
-             win::POINT pt{40, 40};
-             win::ClientToScreen(grid.GridWnd(), &pt);
-             win::test::wheel(pt, -win::WHEEL_DELTA);
-             win::test::pump();
-         }},
+        {"wheel", notchFromEnd, [&] { wheel(-win::WHEEL_DELTA); }},
         {"down key", selectedFromTop(99999), [&] { Press(win::VK_DOWN); }},
         {"page key", selectedFromTop(99990), [&] { Press(win::VK_NEXT); }},
         {"selection", fromTop, [&] { grid.SetSelectedProperty(nth(100000)); }},
