@@ -10,6 +10,8 @@
 #include "platform/ole/error/ResumeNext.h"
 #include "platform/win/Win.h"
 
+#include <algorithm>
+
 namespace attrgrid {
 
 using ole::ResumeNext;
@@ -22,6 +24,15 @@ void DrawTextIn(win::HDC hdc, win::HFONT font, const std::string& text, win::REC
                 win::UINT format) {
     const win::SelectedObject selected(hdc, font);
     win::DrawTextA(hdc, text.c_str(), static_cast<int>(text.size()), &rect, format);
+}
+
+// The height of the whole lines of `font` that fit in `height`.
+int32_t WholeLines(win::HDC hdc, win::HFONT font, int32_t height) {
+    const win::SelectedObject selected(hdc, font);
+    win::TEXTMETRICA metrics{};
+    if (!win::GetTextMetricsA(hdc, &metrics) || metrics.tmHeight <= 0)
+        return std::max(height, 0);
+    return std::max(height, 0) / metrics.tmHeight * metrics.tmHeight;
 }
 
 } // namespace
@@ -64,10 +75,13 @@ void ZAVeravuvuDudu::PaintDescription() {
         if (const win::HFONT bold = m_ResourceMgr->GetFont(*working, "HELPCAPTION"))
             DrawTextIn(hdc, bold, property->GetName(), caption, win::DT_SINGLELINE);
         working->SetBold(false);
-        // The help ends 2 px above the pane's bottom, inside the sunken edge.
-        const win::RECT help{caption.left, m_RowHeight + 2, caption.right, client.bottom - 2};
-        if (const win::HFONT plain = m_ResourceMgr->GetFont(*working, "HELPSTRING"))
+        if (const win::HFONT plain = m_ResourceMgr->GetFont(*working, "HELPSTRING")) {
+            // The help ends 2 px above the pane's bottom, inside the sunken edge, after the last
+            // line that fits whole: a line cut through would show only the tops of its letters.
+            win::RECT help{caption.left, m_RowHeight + 2, caption.right, client.bottom - 2};
+            help.bottom = help.top + WholeLines(hdc, plain, help.bottom - help.top);
             DrawTextIn(hdc, plain, property->GetHelp(), help, kHelpFormat);
+        }
     });
 
     win::RECT edge = client;

@@ -6,6 +6,7 @@
 #include "platform/win/Win.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace attrgrid {
 
@@ -146,7 +147,9 @@ void ZAVeravuvuDudu::DropStaleSelection() {
 void ZAVeravuvuDudu::OnPropertiesCleared() {
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     m_EditNode = nullptr;
-    m_SelectedNode = nullptr;
+    // The pane still describes the row that goes.
+    if (std::exchange(m_SelectedNode, nullptr))
+        RepaintDescription();
     if (m_ActiveEditor) {
         const ole::Ptr<CEditor> editor = m_ActiveEditor;
         m_ActiveEditor = nullptr;

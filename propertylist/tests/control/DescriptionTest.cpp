@@ -1,5 +1,7 @@
 #include "GridFixture.h"
 
+#include "shared/gdi/CFont.h"
+
 #include "platform/win/Win.h"
 
 #include <string>
@@ -126,6 +128,39 @@ TEST_F(DescriptionTest, LongHelpWrapsInsideTheEdge) {
     EXPECT_EQ(Ink(pane.cx - 2, 1, pane.cx - 1, pane.cy - 1), 0);
 }
 
+// Help longer than the pane shows the lines that fit whole; none is cut through.
+TEST_F(DescriptionTest, HelpShowsOnlyWholeLines) {
+    ShowGrid({10, 10, 130, 250});
+    Tall();
+    auto property = Grid().GetProperties()->Add("P", ole::Variant(5));
+    std::string help;
+    for (int i = 0; i < 40; ++i)
+        help += "word ";
+    property->LetHelp(help);
+    shared::CFont font;
+    ASSERT_TRUE(font.init(*Grid().GetFont()));
+    win::TEXTMETRICA metrics{};
+    {
+        const win::WindowDc dc(PaneWnd());
+        const win::SelectedObject selected(dc.Get(), font.hFont());
+        win::GetTextMetricsA(dc.Get(), &metrics);
+    }
+    const int line = metrics.tmHeight;
+    ASSERT_GT(line, 2);
+    const int top = RowHeight() + 2;
+    // The pane grows a pixel at a time until the space below the whole lines is most of a line.
+    CSplitter& splitter = *Grid().ContainerSplitter();
+    for (int i = 0; i < line && (Pane().cy - 2 - top) % line < line / 2 + 1; ++i) {
+        splitter.LetSplitterLocation(splitter.GetSplitterLocation() - 15);
+        win::test::pump();
+    }
+    const int whole = (Pane().cy - 2 - top) / line;
+    ASSERT_GE((Pane().cy - 2 - top) % line, line / 2 + 1);
+    Select(property);
+    EXPECT_GT(Ink(2, top + (whole - 1) * line, Pane().cx - 2, top + whole * line), 0);
+    EXPECT_EQ(Ink(1, top + whole * line, Pane().cx - 1, Pane().cy - 1), 0);
+}
+
 TEST_F(DescriptionTest, LongNameIsCutOnOneLine) {
     ShowGrid({10, 10, 110, 250});
     Tall();
@@ -153,6 +188,15 @@ TEST_F(DescriptionTest, ClearedSelectionLeavesOnlyTheEdge) {
     win::test::pump();
     ASSERT_TRUE(grid.GetSorted());
     EXPECT_FALSE(grid.SelectedNode());
+    EXPECT_EQ(InkInside(), 0);
+
+    // Reloaded with another object's properties and nothing selected: nothing is described.
+    Select(property);
+    ASSERT_GT(InkInside(), 0);
+    grid.GetProperties()->Clear();
+    grid.GetProperties()->Add("Height", ole::Variant(7))->LetHelp("How tall it is.");
+    win::test::pump();
+    ASSERT_FALSE(grid.SelectedNode());
     EXPECT_EQ(InkInside(), 0);
 }
 
