@@ -7,6 +7,7 @@
 #include "shared/util/EditorValue.h"
 
 #include "platform/base/Rounding.h"
+#include "platform/base/Utf8.h"
 #include "platform/ole/convert/Conversions.h"
 #include "platform/ole/error/ResumeNext.h"
 #include "platform/win/WinConstants.h"
@@ -69,8 +70,13 @@ ole::Variant CTextEditor::GetValue() {
 }
 
 void CTextEditor::ShowValue(const ole::Variant& value) {
-    if (const auto box = m_ControlPtr.Lock())
-        ResumeNext([&] { ShowTextOf(*box, value); });
+    const auto box = m_ControlPtr.Lock();
+    if (!box)
+        return;
+    ResumeNext([&] { ShowTextOf(*box, value); });
+    // The value shown is selected, so that what the user types replaces it.
+    box->SetSelStart(0);
+    box->SetSelLength(static_cast<int32_t>(base::CodePointCount(box->Text())));
 }
 
 bool CTextEditor::GetVisible() {

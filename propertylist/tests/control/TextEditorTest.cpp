@@ -124,6 +124,18 @@ TEST_F(TextEditorTest, OnlyAClickOnTheValueFocusesTheBox) {
     EXPECT_EQ(win::GetFocus(), Box().Window());
 }
 
+// An edit opens with its text selected, so what the user types replaces the value.
+TEST_F(TextEditorTest, TypingReplacesTheValueTheEditOpenedWith) {
+    for (const auto& [value, type] : {std::pair{ole::Variant("555"), shared::ksTextEditor},
+                                      {ole::Variant(555), shared::KSNumberEditor}}) {
+        auto row = AddRow(value, type);
+        Open(row);
+        EXPECT_EQ(Box().GetSelText(), "555");
+        Type("900\r");
+        EXPECT_EQ(ole::CStr(row->GetValue()), "900");
+    }
+}
+
 // What reaches the box of a number row, by the row's parameters and the box's text and selection.
 TEST_F(TextEditorTest, NumberKeysPassOnlyWhatCanMakeAValidNumber) {
     struct Case {
