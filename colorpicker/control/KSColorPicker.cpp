@@ -14,6 +14,7 @@
 #include "platform/ole/registry/ClassRegistry.h"
 #include "platform/win/Win.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace huechooser {
@@ -304,13 +305,14 @@ void KSColorPicker::OnResize() {
                            ole::Variant(forms::ModeValue(forms::ScaleMode::Pixels)), {});
     const float width = ScaleWidth();
     const float height = ScaleHeight();
-    const float side = height - 2 * m;
+    // A control too small for its parts gives them no size rather than a negative one.
+    const float side = std::max(height - 2 * m, 0.0F);
     ResumeNext(
         [&] { m_lblColor->Move(m, ole::Variant(m), ole::Variant(side), ole::Variant(side)); });
     const float textLeft = m + side + m;
     ResumeNext([&] {
-        m_txtValue->Move(textLeft, ole::Variant(0.0F), ole::Variant(width - textLeft - b),
-                         ole::Variant(height));
+        m_txtValue->Move(textLeft, ole::Variant(0.0F),
+                         ole::Variant(std::max(width - textLeft - b, 0.0F)), ole::Variant(height));
     });
     ResumeNext([&] { RefreshAll(); });
 }

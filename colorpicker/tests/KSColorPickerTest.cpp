@@ -63,6 +63,29 @@ TEST_F(KSColorPickerTest, TheSwatchShowsPaletteSystemAndCustomColours) {
     }
 }
 
+// Parts that find no room in the control shrink to nothing rather than keep their old size.
+TEST_F(KSColorPickerTest, APickerTooSmallForItsPartsGivesThemNoSize) {
+    HostPicker();
+    const auto swatch = Picker().FindConstituent("m_lblColor");
+    const auto text = Picker().FindConstituent("m_txtValue");
+    const auto resize = [&](int width, int height) {
+        win::SetWindowPos(PickerWindow(), {}, 0, 0, width, height,
+                          win::SWP_NOMOVE | win::SWP_NOZORDER);
+        win::test::pump();
+    };
+    const auto size = [](const ole::Ptr<forms::Control>& part) {
+        const win::RECT r = part->PixelBounds();
+        return std::pair{r.right - r.left, r.bottom - r.top};
+    };
+    const auto square = size(swatch);
+    resize(120, 0);
+    EXPECT_EQ(size(swatch), std::pair(0, 0));
+    // Swatch, margins and drop button take more than the whole width.
+    resize(30, kBounds.bottom - kBounds.top);
+    EXPECT_EQ(size(swatch), square);
+    EXPECT_EQ(size(text).first, 0);
+}
+
 // The colour's text is shown as it is written: its ampersands mark no access key, so Alt+H still
 // reaches the host's own "&Help" button.
 TEST_F(KSColorPickerTest, TheColourTextTakesNoAccessKeyFromTheHostsForm) {
