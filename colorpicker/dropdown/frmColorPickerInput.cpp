@@ -30,12 +30,15 @@ struct CellIndex {
 
 // The keyboard walk: palette cells 0 to 47 in six rows of eight, custom cells 0 to 15 in the two
 // rows below; moving off one end of the grid comes back at the other.
+// clang-format off
 //
-//   key    palette p                                   custom c
-//   Down   p + 8; last row: custom p - 40              c < 8: c + 8; 15: palette 0; else palette c
-//   - 7 Up     p - 8; 0: custom 15; 1..7: custom p + 7     c >= 8: c - 8; else palette c + 40 Left
-//   p - 1; 0: custom 15                         c - 1; 0: palette 47 Right  p + 1; 47: custom 0 c +
-//   1; 15: palette 0
+//   key    from palette cell p                      from custom cell c
+//   Down   p + 8; p >= 40: custom p - 40            c < 8: c + 8; 15: palette 0; else palette c - 7
+//   Up     p - 8; 0: custom 15; 1..7: custom p + 7  c >= 8: c - 8; else palette c + 40
+//   Left   p - 1; 0: custom 15                      c - 1; 0: palette 47
+//   Right  p + 1; 47: custom 0                      c + 1; 15: palette 0
+//
+// clang-format on
 CellIndex Step(CellIndex from, int16_t key) {
     const int32_t p = from.index;
     if (!from.custom) {
