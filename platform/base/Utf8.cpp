@@ -56,6 +56,10 @@ Utf8Step DecodeUtf8(std::string_view text, size_t offset) {
 }
 
 void AppendUtf8(std::string& out, char32_t code) {
+    // What is no Unicode scalar value has no sequence that decodes back to one code point.
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+        code = kReplacement;
+    }
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {

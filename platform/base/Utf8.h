@@ -15,6 +15,7 @@ struct Utf8Step {
 };
 
 Utf8Step DecodeUtf8(std::string_view text, size_t offset);
+// A surrogate or a value past U+10FFFF is written as U+FFFD, so the bytes decode to one code point.
 void AppendUtf8(std::string& out, char32_t code);
 
 size_t CodePointCount(std::string_view text);

@@ -130,5 +130,16 @@ TEST_F(TextBoxTest, TypingRaisesChangeAndTheContainerColoursTheField) {
     EXPECT_EQ(text->Text(), "hia");
 }
 
+// KeyAscii is a 16-bit Integer, so characters from U+8000 up reach the field negative; invalid
+// UTF-8 typed arrives as U+FFFD.
+TEST_F(TextBoxTest, TypingCharactersFromU8000UpAddsEachOnce) {
+    auto text = Site(TextBox::Create(), "txtName", {10, 10, 110, 31});
+    text->SetFocus();
+    win::test::typeText("\xEA\xB0\x80\xE9\xBE\x8D\xFFz");
+    win::test::pump();
+    EXPECT_EQ(text->Text(), "\xEA\xB0\x80\xE9\xBE\x8D\xEF\xBF\xBDz");
+    EXPECT_EQ(text->GetSelStart(), 4);
+}
+
 } // namespace
 } // namespace controlstest

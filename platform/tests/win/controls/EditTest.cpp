@@ -62,6 +62,35 @@ TEST_F(EditTest, TypingEditingAndKeyboardSelection) {
     EXPECT_EQ(TextOf(edit), "el");
 }
 
+// Whatever a WM_CHAR carries types one character, measured as one: a 16-bit unit passed
+// sign-extended is that unit, and what is no Unicode scalar value is U+FFFD.
+TEST_F(EditTest, EveryCharacterMessageTypesOneCharacter) {
+    const auto signExtended = [](char16_t unit) {
+        return static_cast<WPARAM>(static_cast<int64_t>(static_cast<int16_t>(unit)));
+    };
+    const struct {
+        WPARAM param;
+        const char* typed;
+    } cases[] = {
+        {0xAC00, "\xEA\xB0\x80"},
+        {signExtended(0xAC00), "\xEA\xB0\x80"},
+        {signExtended(0xFFFD), "\xEF\xBF\xBD"},
+        {0x1F600, "\xF0\x9F\x98\x80"},
+        {0xD800, "\xEF\xBF\xBD"},
+        {0x110000, "\xEF\xBF\xBD"},
+        {0xFFFFFFFF, "\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        SetWindowTextA(edit, "ab");
+        SendMessageA(edit, EM_SETSEL, 1, 1);
+        SendMessageA(edit, WM_CHAR, c.param, 0);
+        EXPECT_EQ(TextOf(edit), std::string("a") + c.typed + "b") << c.param;
+        EXPECT_EQ(Selection(edit), (std::pair<DWORD, DWORD>{2, 2})) << c.param;
+        Key(VK_END);
+        EXPECT_EQ(Selection(edit), (std::pair<DWORD, DWORD>{3, 3})) << c.param;
+    }
+}
+
 TEST_F(EditTest, MouseSetsTheCaretAndDragsOrShiftClicksASelection) {
     SetWindowTextA(edit, "abcdefgh");
     SetFocus(parent);

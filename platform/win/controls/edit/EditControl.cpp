@@ -1,5 +1,6 @@
 #include "platform/win/controls/edit/EditControl.h"
 
+#include "platform/base/Utf8.h"
 #include "platform/win/WinConstants.h"
 #include "platform/win/controls/ControlConstants.h"
 #include "platform/win/controls/common/ControlColors.h"
@@ -61,11 +62,13 @@ void EditControl::Measure() {
         const std::string utf8 = m_text.Utf8();
         m_x.assign(m_text.Length() + 1, 0);
         if (!utf8.empty()) {
-            std::vector<int> advances(m_text.Length(), 0);
+            // One advance for each code point the bytes decode to, whatever the text holds.
+            std::vector<int> advances(base::CodePointCount(utf8), 0);
             SIZE size;
             GetTextExtentExPointA(hdc, utf8.data(), static_cast<int>(utf8.size()), 0, nullptr,
                                   advances.data(), &size);
-            std::copy(advances.begin(), advances.end(), m_x.begin() + 1);
+            std::copy_n(advances.begin(), std::min(advances.size(), m_text.Length()),
+                        m_x.begin() + 1);
         }
     }
 }
@@ -386,7 +389,7 @@ LRESULT EditControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
         return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case WM_CHAR:
-        OnChar(static_cast<char32_t>(wParam));
+        OnChar(TypedChar(wParam));
         return 0;
     case WM_KEYDOWN:
         OnKeyDown(static_cast<int>(wParam));

@@ -16,6 +16,17 @@ std::u32string DecodeText(std::string_view utf8) {
     return out;
 }
 
+char32_t TypedChar(uint64_t param) {
+    constexpr uint64_t kSignExtended16 = ~uint64_t{0x7FFF};
+    if (param >= kSignExtended16) {
+        param &= 0xFFFF;
+    }
+    if (param > 0x10FFFF || (param >= 0xD800 && param <= 0xDFFF)) {
+        return 0xFFFD;
+    }
+    return static_cast<char32_t>(param);
+}
+
 std::string EncodeText(std::u32string_view text) {
     std::string out;
     for (char32_t c : text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,9 @@ private:
 };
 
 std::u32string DecodeText(std::string_view utf8);
+// The character a WM_CHAR carries: a code point, or a 16-bit unit that a caller holding it in a
+// signed 16-bit integer passed sign-extended. What is no Unicode scalar value types U+FFFD.
+char32_t TypedChar(uint64_t param);
 std::string EncodeText(std::u32string_view text);
 
 } // namespace win::controls
