@@ -1,5 +1,6 @@
 #include "platform/win/menu/Menus.h"
 
+#include "platform/base/Utf8.h"
 #include "platform/win/WinConstants.h"
 #include "platform/win/menu/MenuBar.h"
 #include "platform/win/menu/MenuTable.h"
@@ -7,7 +8,6 @@
 #include "platform/win/window/WindowLong.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace win {
 
@@ -168,10 +168,7 @@ int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int max, UINT flags) {
     if (max <= 0) {
         return 0;
     }
-    const size_t copied = std::min(text.size(), static_cast<size_t>(max - 1));
-    std::memcpy(buffer, text.data(), copied);
-    buffer[copied] = '\0';
-    return static_cast<int>(copied);
+    return static_cast<int>(base::CopyUtf8ToBuffer(text, buffer, static_cast<size_t>(max)));
 }
 
 HMENU GetSubMenu(HMENU menu, int position) {

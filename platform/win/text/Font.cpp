@@ -1,6 +1,7 @@
 #include "platform/win/text/Font.h"
 
 #include "platform/base/Rounding.h"
+#include "platform/base/Utf8.h"
 #include "platform/win/WinConstants.h"
 #include "platform/win/gdi/detail/GdiObjects.h"
 
@@ -71,8 +72,10 @@ Font& Font::Resolve(HFONT font) {
 }
 
 Font::Font(const LOGFONTA& request) : GdiObject(gdi::GdiObjectKind::Font), m_logFont(request) {
-    // The face name is read up to the first NUL, at most 31 bytes.
-    const size_t nameLength = strnlen(request.lfFaceName, LF_FACESIZE - 1);
+    // The face name is read up to the first NUL, at most 31 bytes cut where a character starts.
+    const size_t nameLength = base::Utf8PrefixLength(
+        std::string_view(request.lfFaceName, strnlen(request.lfFaceName, LF_FACESIZE)),
+        LF_FACESIZE - 1);
     std::memset(m_logFont.lfFaceName, 0, LF_FACESIZE);
     std::memcpy(m_logFont.lfFaceName, request.lfFaceName, nameLength);
     m_logFont.lfEscapement = request.lfEscapement % 3600;

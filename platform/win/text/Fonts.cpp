@@ -1,6 +1,7 @@
 #include "platform/win/text/Fonts.h"
 
 #include "platform/base/TextCase.h"
+#include "platform/base/Utf8.h"
 #include "platform/win/WinConstants.h"
 #include "platform/win/gdi/detail/DcTable.h"
 #include "platform/win/gdi/detail/GdiObjects.h"
@@ -67,7 +68,9 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
     request.lfQuality = static_cast<BYTE>(quality);
     request.lfPitchAndFamily = static_cast<BYTE>(pitchAndFamily);
     if (faceName) {
-        std::memcpy(request.lfFaceName, faceName, strnlen(faceName, LF_FACESIZE - 1));
+        // Cut where a character starts, so the name holds no broken sequence.
+        const std::string_view face(faceName, strnlen(faceName, LF_FACESIZE));
+        std::memcpy(request.lfFaceName, faceName, base::Utf8PrefixLength(face, LF_FACESIZE - 1));
     }
     return CreateFontIndirectA(&request);
 }
@@ -93,7 +96,7 @@ int GetTextFaceA(HDC hdc, int count, LPSTR name) {
     if (count <= 0) {
         return 0;
     }
-    const size_t copied = std::min(face.size(), static_cast<size_t>(count - 1));
+    const size_t copied = base::Utf8PrefixLength(face, static_cast<size_t>(count - 1));
     std::memcpy(name, face.data(), copied);
     name[copied] = '\0';
     return static_cast<int>(copied);

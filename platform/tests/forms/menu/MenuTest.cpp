@@ -23,6 +23,10 @@ TEST_F(MenuTest, ItemsKeepTheirCaptionsIdsAndStates) {
     EXPECT_EQ(GetMenuStringA(m_file, 102, small, sizeof small, MF_BYCOMMAND), 3);
     EXPECT_STREQ(small, "Hor");
     EXPECT_EQ(GetMenuStringA(m_file, 102, nullptr, 0, MF_BYCOMMAND), 12);
+    // A short buffer is cut where a character starts.
+    AppendMenuA(m_file, MF_STRING, 150, "\xC3\xA9\xC3\xA9");
+    EXPECT_EQ(GetMenuStringA(m_file, 150, small, sizeof small, MF_BYCOMMAND), 2);
+    EXPECT_STREQ(small, "\xC3\xA9");
 }
 
 TEST_F(MenuTest, CheckAndEnableReturnThePreviousState) {

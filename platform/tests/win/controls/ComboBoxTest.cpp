@@ -116,6 +116,26 @@ TEST_F(ComboBoxTest, MessagesAndTheListsStrings) {
     EXPECT_EQ(SendMessageA(combo, CB_GETCOUNT, 0, 0), 0);
 }
 
+// An item of any length is shown whole, and a field read into a short buffer is cut where a
+// character starts.
+TEST_F(ComboBoxTest, TheFieldHoldsTheWholeItemAndCutsOnlyBetweenCharacters) {
+    std::string longItem;
+    for (int i = 0; i < 700; ++i)
+        longItem += "\xC3\xA9";
+    const HWND editable = Make(CBS_DROPDOWN, 150);
+    for (const HWND box : {combo, editable}) {
+        SendMessageA(box, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(longItem.c_str()));
+        SendMessageA(box, CB_SETCURSEL, 0, 0);
+        std::string read(longItem.size() + 1, '\0');
+        EXPECT_EQ(GetWindowTextA(box, read.data(), static_cast<int>(read.size())),
+                  static_cast<int>(longItem.size()));
+        EXPECT_EQ(read.c_str(), longItem);
+        char shortBuffer[4] = {};
+        EXPECT_EQ(GetWindowTextA(box, shortBuffer, sizeof shortBuffer), 2);
+        EXPECT_STREQ(shortBuffer, "\xC3\xA9");
+    }
+}
+
 TEST_F(ComboBoxTest, CbSetCurSelSendsNothingAnywhere) {
     test::Spy spy(combo);
     SendMessageA(combo, CB_SETCURSEL, 3, 0);

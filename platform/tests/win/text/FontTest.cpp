@@ -115,6 +115,29 @@ TEST_F(TextTest, LogFontIsKeptAsRequested) {
     DeleteObject(font);
 }
 
+// A face name longer than a font holds, or read into a short buffer, is cut where a character
+// starts.
+TEST_F(TextTest, FaceNamesAreCutBetweenCharacters) {
+    std::string face;
+    for (int i = 0; i < 16; ++i)
+        face += "\xC3\xA9";
+    std::string fifteen = face.substr(0, 30);
+    LOGFONTA request{};
+    std::memcpy(request.lfFaceName, face.data(), LF_FACESIZE); // no terminating NUL
+    for (const HFONT font : {MakeFont(face.c_str(), -11), CreateFontIndirectA(&request)}) {
+        LOGFONTA back;
+        ASSERT_EQ(GetObjectA(font, sizeof back, &back), static_cast<int>(sizeof back));
+        EXPECT_EQ(std::string(back.lfFaceName), fifteen);
+        EXPECT_EQ(FaceOf(Dc(), font), fifteen);
+        SelectObject(Dc(), font);
+        char name[4] = {};
+        EXPECT_EQ(GetTextFaceA(Dc(), sizeof name, name), 2);
+        EXPECT_STREQ(name, "\xC3\xA9");
+        SelectObject(Dc(), GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+    }
+}
+
 TEST_F(TextTest, StockFontsAreTheDefaultFace) {
     for (const int index : {SYSTEM_FONT, DEFAULT_GUI_FONT, ANSI_VAR_FONT}) {
         const HFONT stock = HFONT(GetStockObject(index));

@@ -1,5 +1,6 @@
 #include "platform/win/controls/combobox/ComboBoxControl.h"
 
+#include "platform/base/Utf8.h"
 #include "platform/win/WinConstants.h"
 #include "platform/win/controls/ControlConstants.h"
 #include "platform/win/controls/common/ControlColors.h"
@@ -208,10 +209,9 @@ void ComboBoxControl::OnKeyDown(int vk, bool alt) {
 
 void ComboBoxControl::SelectionShown() {
     if (m_edit) {
-        char text[1024] = {};
-        SelectedText(sizeof text, text);
+        const std::string text = SelectedItem();
         m_settingEdit = true;
-        SetWindowTextA(m_edit, text);
+        SetWindowTextA(m_edit, text.c_str());
         m_settingEdit = false;
         SendMessageA(m_edit, EM_SETSEL, 0, -1);
     }
@@ -271,20 +271,24 @@ void ComboBoxControl::FocusOut(HWND newFocus) {
     NotifyParent(m_hwnd, CBN_KILLFOCUS);
 }
 
-LRESULT ComboBoxControl::SelectedText(WPARAM size, char* buffer) const {
+std::string ComboBoxControl::SelectedItem() const {
     const LRESULT sel = ToList(LB_GETCURSEL, 0, 0);
     const LRESULT length = sel < 0 ? 0 : ToList(LB_GETTEXTLEN, static_cast<WPARAM>(sel), 0);
+    if (length <= 0) {
+        return {};
+    }
+    std::string text(static_cast<size_t>(length) + 1, '\0');
+    ToList(LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<size_t>(length));
+    return text;
+}
+
+LRESULT ComboBoxControl::SelectedText(WPARAM size, char* buffer) const {
+    const std::string text = SelectedItem();
     if (!buffer || size == 0) {
-        return std::max<LRESULT>(length, 0);
+        return static_cast<LRESULT>(text.size());
     }
-    std::string text(static_cast<size_t>(std::max<LRESULT>(length, 0)) + 1, '\0');
-    if (length > 0) {
-        ToList(LB_GETTEXT, static_cast<WPARAM>(sel), reinterpret_cast<LPARAM>(text.data()));
-    }
-    const size_t copied = std::min(static_cast<size_t>(std::max<LRESULT>(length, 0)), size - 1);
-    std::memcpy(buffer, text.data(), copied);
-    buffer[copied] = '\0';
-    return static_cast<LRESULT>(copied);
+    return static_cast<LRESULT>(base::CopyUtf8ToBuffer(text, buffer, size));
 }
 
 void ComboBoxControl::Paint() {
@@ -317,11 +321,11 @@ void ComboBoxControl::Paint() {
     } else if (!enabled) {
         SetTextColor(hdc, GetSysColor(COLOR_GRAYTEXT));
     }
-    char text[1024] = {};
-    const auto length = static_cast<int>(SelectedText(sizeof text, text));
+    const std::string text = SelectedItem();
     RECT cell = field;
     cell.left += kTextMargin;
-    DrawTextA(hdc, text, length, &cell, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextA(hdc, text.data(), static_cast<int>(text.size()), &cell,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (highlighted) {
         DrawFocusRect(hdc, &field);
     }

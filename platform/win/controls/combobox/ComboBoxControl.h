@@ -4,6 +4,7 @@
 #include "platform/win/controls/listbox/ListBoxControl.h"
 
 #include <memory>
+#include <string>
 
 namespace win::controls {
 
@@ -61,6 +62,9 @@ private:
     // The field follows the list's selection (the edit's text for CBS_DROPDOWN).
     void SelectionShown();
     void Paint();
+    // The selected item's whole text, "" when none.
+    std::string SelectedItem() const;
+    // WM_GETTEXT of a drop-down list: the item cut to whole characters within size - 1 bytes.
     LRESULT SelectedText(WPARAM size, char* buffer) const;
 
     HWND m_hwnd;
