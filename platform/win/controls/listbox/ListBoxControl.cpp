@@ -523,10 +523,16 @@ LRESULT ListBoxControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_NCCALCSIZE: {
-        // The vertical scroll bar is a child inside the client area, shown only when needed.
+        // The vertical scroll bar is a child inside the client area, shown only when needed. The
+        // strip given back stops at the right border, in a window narrower than the bar too.
+        auto* rect = reinterpret_cast<RECT*>(lParam);
+        const RECT window = *rect;
         const LRESULT result = DefWindowProcA(m_hwnd, msg, wParam, lParam);
         if (GetWindowLongA(m_hwnd, GWL_STYLE) & WS_VSCROLL) {
-            reinterpret_cast<RECT*>(lParam)->right += GetSystemMetrics(SM_CXVSCROLL);
+            const LONG border = rect->left - window.left;
+            rect->right =
+                std::max(rect->left, std::min(rect->right + GetSystemMetrics(SM_CXVSCROLL),
+                                              window.right - border));
         }
         return result;
     }
