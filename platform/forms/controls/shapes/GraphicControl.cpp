@@ -42,12 +42,16 @@ void GraphicControl::Changed() {
     }
 }
 
-win::HPEN GraphicControl::CreateBorderPen() const {
+win::HPEN GraphicControl::CreateBorderPen(bool insideFigure) const {
     // The property's styles are the pen styles shifted by one: 0 is the null pen.
     static constexpr int kPenStyles[] = {win::PS_NULL,       win::PS_SOLID,   win::PS_DASH,
                                          win::PS_DOT,        win::PS_DASHDOT, win::PS_DASHDOTDOT,
                                          win::PS_INSIDEFRAME};
-    return win::CreatePen(kPenStyles[m_borderStyle], m_borderWidth, TranslateColor(m_borderColor));
+    int style = kPenStyles[m_borderStyle];
+    // A pen wider than a pixel draws solid whatever its style, so only where it lies changes.
+    if (insideFigure && m_borderWidth > 1 && style != win::PS_NULL)
+        style = win::PS_INSIDEFRAME;
+    return win::CreatePen(style, m_borderWidth, TranslateColor(m_borderColor));
 }
 
 } // namespace forms

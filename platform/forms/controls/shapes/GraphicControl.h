@@ -35,8 +35,9 @@ protected:
     void Changed();
     // A Line's box is its ends widened by the pen, so it moves its box instead.
     virtual void OnBorderWidthChanged() { Changed(); }
-    // The pen the border is drawn with; the caller owns it.
-    win::HPEN CreateBorderPen() const;
+    // The pen the border is drawn with; the caller owns it. Inside a figure a wide pen lies within
+    // the figure's rectangle, as an inside-frame pen does.
+    win::HPEN CreateBorderPen(bool insideFigure = false) const;
 
 private:
     OLE_COLOR m_borderColor = kWindowText;

@@ -84,7 +84,7 @@ win::RECT Shape::Figure(const win::RECT& bounds) const {
 }
 
 void Shape::Draw(win::HDC hdc, const win::RECT& r) const {
-    if (m_shape == 2 || m_shape == 3)
+    if (IsOval())
         win::Ellipse(hdc, r.left, r.top, r.right, r.bottom);
     else
         win::Rectangle(hdc, r.left, r.top, r.right, r.bottom);
@@ -97,8 +97,10 @@ void Shape::PaintWindowless(win::HDC hdc, const win::RECT& bounds) {
     win::SetBkMode(hdc, win::TRANSPARENT);
     {
         const win::SelectedObject noPen(hdc, win::GetStockObject(win::NULL_PEN));
-        // Without a pen Rectangle and Ellipse leave out the right and bottom edge.
-        const win::RECT filled{figure.left, figure.top, figure.right + 1, figure.bottom + 1};
+        // Without a pen Rectangle leaves out the right and bottom edge; Ellipse fills the same
+        // oval as with one.
+        const int edge = IsOval() ? 0 : 1;
+        const win::RECT filled{figure.left, figure.top, figure.right + edge, figure.bottom + edge};
         for (const auto& [draw, style, color] :
              {std::tuple{m_backStyle == 1, int16_t{0}, m_backColor},
               std::tuple{m_fillStyle != 1, m_fillStyle, m_fillColor}}) {
@@ -109,7 +111,8 @@ void Shape::PaintWindowless(win::HDC hdc, const win::RECT& bounds) {
             Draw(hdc, filled);
         }
     }
-    const win::OwnedObject<win::HPEN> pen(CreateBorderPen());
+    // The border stays within the bounds, which is all the container repaints and invalidates.
+    const win::OwnedObject<win::HPEN> pen(CreateBorderPen(true));
     const win::SelectedObject border(hdc, pen.Get());
     const win::SelectedObject hollow(hdc, win::GetStockObject(win::NULL_BRUSH));
     Draw(hdc, figure);

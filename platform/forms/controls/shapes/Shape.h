@@ -38,6 +38,7 @@ public:
     Shape() = default;
 
 private:
+    bool IsOval() const { return m_shape == 2 || m_shape == 3; }
     win::RECT Figure(const win::RECT& bounds) const;
     void Draw(win::HDC hdc, const win::RECT& figure) const;
 

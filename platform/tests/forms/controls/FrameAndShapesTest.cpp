@@ -161,5 +161,77 @@ TEST_F(FrameAndShapesTest, ShapeFillsThenBorders) {
     EXPECT_EQ(FormPixel(30, 30), m_face);
 }
 
+// A wide border lies inside the shape, so a repaint of the bounds alone paints all of it and one
+// beside them finds nothing of it to lose.
+TEST_F(FrameAndShapesTest, AWideShapeBorderLiesWithinTheBounds) {
+    const auto shape = Site(forms::Shape::Create(), "shpBox", {100, 100, 200, 160});
+    shape->SetBorderColor(ole::Variant(int32_t{0x0000FF}));
+    shape->SetBorderWidth(9);
+    const win::COLORREF red = win::RGB(255, 0, 0);
+    const struct {
+        int x;
+        int y;
+        bool border;
+    } pixels[] = {{99, 130, false},  {100, 130, true}, {108, 130, true}, {109, 130, false},
+                  {190, 130, false}, {191, 130, true}, {199, 130, true}, {200, 130, false},
+                  {150, 99, false},  {150, 100, true}, {150, 108, true}, {150, 109, false},
+                  {150, 150, false}, {150, 151, true}, {150, 159, true}, {150, 160, false}};
+    for (const auto& p : pixels)
+        EXPECT_EQ(FormPixel(p.x, p.y), p.border ? red : m_face) << p.x << "," << p.y;
+
+    const win::RECT beside{97, 125, 100, 135};
+    win::InvalidateRect(m_form->Window(), &beside, win::TRUE);
+    EXPECT_EQ(FormPixel(98, 130), m_face);
+    EXPECT_EQ(FormPixel(100, 130), red);
+}
+
+// Whatever the figure, pen or line, every pixel a windowless control paints lies within the
+// bounds the container repaints and invalidates it by.
+TEST_F(FrameAndShapesTest, WindowlessControlsPaintOnlyWithinTheirBounds) {
+    // The whole form repaints, so nothing is left out by the update region.
+    const auto outside = [&](const win::RECT& bounds) {
+        win::InvalidateRect(m_form->Window(), nullptr, win::TRUE);
+        win::test::pump();
+        int count = 0;
+        for (int y = bounds.top - 12; y < bounds.bottom + 12; ++y) {
+            for (int x = bounds.left - 12; x < bounds.right + 12; ++x) {
+                const bool inside =
+                    x >= bounds.left && x < bounds.right && y >= bounds.top && y < bounds.bottom;
+                count += !inside && win::GetPixel(m_hdc, x, y) != m_face;
+            }
+        }
+        return count;
+    };
+    for (const int16_t kind : {0, 1, 2, 3, 4, 5}) {
+        for (const int16_t width : {1, 2, 9}) {
+            for (const int16_t style : {1, 3, 6}) {
+                const auto shape = Site(forms::Shape::Create(), "shpBox", {40, 40, 100, 80});
+                shape->SetShape(kind);
+                shape->SetBorderWidth(width);
+                shape->SetBorderStyle(style);
+                shape->SetFillStyle(0);
+                win::test::pump();
+                EXPECT_EQ(outside(shape->PixelBounds()), 0)
+                    << "shape " << kind << " width " << width << " style " << style;
+                m_form->Remove("shpBox");
+                win::test::pump();
+            }
+        }
+    }
+    m_form->SetScaleMode(3);
+    for (const int16_t width : {1, 2, 9}) {
+        const auto line = Site(forms::Line::Create(), "linA", {0, 0, 0, 0});
+        const ole::Variant v{ole::Ptr<ole::Object>(line)};
+        for (const auto& [member, value] :
+             {std::pair{"X1", 40}, std::pair{"Y1", 40}, std::pair{"X2", 90}, std::pair{"Y2", 70}})
+            ole::LetProperty(v, member, ole::Variant(float(value)));
+        line->SetBorderWidth(width);
+        win::test::pump();
+        EXPECT_EQ(outside(line->PixelBounds()), 0) << "line width " << width;
+        m_form->Remove("linA");
+        win::test::pump();
+    }
+}
+
 } // namespace
 } // namespace controlstest
