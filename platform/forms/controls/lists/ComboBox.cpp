@@ -3,6 +3,7 @@
 #include "platform/forms/control/ControlMembers.h"
 #include "platform/forms/controls/common/StandardEvents.h"
 #include "platform/ole/error/Error.h"
+#include "platform/ole/text/TextSlices.h"
 #include "platform/win/Win.h"
 #include "platform/win/controls/ControlConstants.h"
 
@@ -69,7 +70,9 @@ std::string ComboBox::Text() const {
     return std::string(buffer.data());
 }
 
-void ComboBox::SetText(const std::string& text) {
+void ComboBox::SetText(const std::string& given) {
+    // The window's text ends at a NUL; the text kept without a window ends there too.
+    const std::string text(ole::CutAtNul(given));
     if (m_style == 2) {
         if (!SelectText(text))
             ole::RaiseError(ole::ERR_READ_ONLY);

@@ -24,6 +24,7 @@ public:
     // 0 or 2 (380 otherwise); 383 once sited.
     void SetStyle(int16_t style);
     std::string Text() const;
+    // The text up to its first NUL, with a window or without.
     void SetText(const std::string& text);
     bool FixedHeight() const override { return true; }
 

@@ -3,6 +3,7 @@
 #include "platform/base/TextCase.h"
 #include "platform/ole/dispatch/ArgConvert.h"
 #include "platform/ole/error/Error.h"
+#include "platform/ole/text/TextSlices.h"
 #include "platform/win/Win.h"
 
 #include <algorithm>
@@ -34,7 +35,9 @@ void ListControl::CheckItem(int32_t index, int32_t error) const {
         ole::RaiseError(error);
 }
 
-void ListControl::DoAddItem(const std::string& text, const ole::Variant& index) {
+void ListControl::DoAddItem(const std::string& item, const ole::Variant& index) {
+    // The window's items end at a NUL; one kept without a window ends there too.
+    const std::string text(ole::CutAtNul(item));
     const ole::Variant& at = index.Deref();
     const bool given = !at.IsMissing() && !at.IsEmpty();
     const int32_t position = given ? ole::FromVariant<int32_t>(at) : GetListCount();

@@ -29,7 +29,8 @@ public:
         Sorted = 47,
     };
 
-    // At `index` (0..ListCount) or at the end (sorted when Sorted); beyond raises 5.
+    // At `index` (0..ListCount) or at the end (sorted when Sorted); beyond raises 5. The item is
+    // the text up to its first NUL, with a window or without.
     void DoAddItem(const std::string& text, const ole::Variant& index);
     // 5 out of range.
     void DoRemoveItem(int32_t index);

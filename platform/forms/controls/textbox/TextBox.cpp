@@ -4,6 +4,7 @@
 #include "platform/forms/control/ControlMembers.h"
 #include "platform/forms/controls/common/StandardEvents.h"
 #include "platform/ole/error/Error.h"
+#include "platform/ole/text/TextSlices.h"
 #include "platform/win/Win.h"
 
 #include <algorithm>
@@ -59,7 +60,9 @@ std::string TextBox::Text() const {
     return text;
 }
 
-void TextBox::SetText(const std::string& text) {
+void TextBox::SetText(const std::string& given) {
+    // The window's text ends at a NUL; the text kept without a window ends there too.
+    const std::string text(ole::CutAtNul(given));
     if (text == Text())
         return;
     if (IsAlive()) {
@@ -106,7 +109,8 @@ std::string TextBox::GetSelText() const {
     return text.substr(from, to - from);
 }
 
-void TextBox::SetSelText(const std::string& text) {
+void TextBox::SetSelText(const std::string& given) {
+    const std::string text(ole::CutAtNul(given));
     if (IsAlive()) {
         ReplaceSelection(text);
         return;

@@ -32,6 +32,7 @@ public:
     ~TextBox() override;
 
     std::string Text() const;
+    // Text and SelText take the text up to its first NUL, with a window or without.
     void SetText(const std::string& text);
     // Positions and lengths count characters. SelStart beyond the end goes to the end; negative
     // values raise 380.

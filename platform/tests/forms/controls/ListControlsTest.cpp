@@ -2,6 +2,7 @@
 
 #include "platform/forms/controls/lists/ComboBox.h"
 #include "platform/forms/controls/lists/ListBox.h"
+#include "platform/forms/controls/textbox/TextBox.h"
 #include "platform/ole/dispatch/LateBinding.h"
 #include "platform/win/controls/ControlConstants.h"
 
@@ -113,6 +114,42 @@ TEST_F(ListControlsTest, ItemsAndChoiceSurviveUnloadOfTheForm) {
         EXPECT_EQ(list->GetItemData(1), 42);
         EXPECT_EQ(list->GetListIndex(), 1);
     }
+}
+
+// Text with a NUL inside is what the window would hold, the text up to the NUL, before the
+// window exists as after: items of both lists and the texts of a combo box and a text box.
+TEST_F(ListControlsTest, TextWithANulIsTheSameWithAWindowOrWithout) {
+    using namespace std::string_literals;
+    const auto box = ListBox::Create();
+    const auto combo = forms::ComboBox::Create();
+    const auto text = forms::TextBox::Create();
+    const auto fill = [&] {
+        for (forms::ListControl* list : {static_cast<forms::ListControl*>(box.Get()),
+                                         static_cast<forms::ListControl*>(combo.Get())})
+            list->DoAddItem("a\0b"s, ole::Variant::Missing());
+        combo->SetText("c\0d"s);
+        text->SetText("e\0f"s);
+        text->SetSelStart(1);
+        text->SetSelText("g\0h"s);
+    };
+    const auto check = [&](const char* when) {
+        EXPECT_EQ(box->GetList(0), "a") << when;
+        EXPECT_EQ(combo->GetList(0), "a") << when;
+        EXPECT_EQ(combo->Text(), "c") << when;
+        EXPECT_EQ(text->Text(), "eg") << when;
+        EXPECT_EQ(text->GetSelStart(), 2) << when;
+    };
+    fill();
+    check("before siting");
+    Site(box, "lstNul", {10, 10, 110, 110});
+    Site(combo, "cboNul", {120, 10, 220, 200});
+    Site(text, "txtNul", {10, 120, 110, 140});
+    check("sited");
+    box->DoClear();
+    combo->DoClear();
+    text->SetText("");
+    fill();
+    check("added to the window");
 }
 
 TEST_F(ListControlsTest, ClickFollowsUserChoicesAndChangingLets) {
