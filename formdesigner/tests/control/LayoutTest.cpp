@@ -303,7 +303,7 @@ TEST_F(LayoutTest, BadFilesGiveOneReportAndNothingElse) {
         {"2 dimensions", FileOf(0x2011, 2, 10, empty)},
         {"N beyond the end", FileOf(0x2011, 1, 11, empty)},
         {"random contents", FileOf({0x9E, 0x41, 0x07, 0xC3, 0x5A, 0x00, 0xFF, 0x12})},
-        {"bag version 2", FileOf(BagBytes(2, 0))},
+        {"bag version 3", FileOf(BagBytes(3, 0))},
         {"bytes after the last entry", FileOf(trailing)},
         {"a name that is not UTF-8",
          FileOf(BagBytes(1, 1, [](auto& out) { EmptyEntry(out, "INT_\xC3"); }))},

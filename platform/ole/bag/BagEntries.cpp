@@ -31,7 +31,63 @@ bool IsStorableValueType(VARTYPE type) {
     }
 }
 
+// Each byte that is not part of a UTF-8 sequence taken as the Latin-1 character of that value.
+std::string Latin1Reading(std::string_view text) {
+    std::string read;
+    read.reserve(text.size() + text.size() / 2);
+    for (size_t at = 0; at < text.size();) {
+        const base::Utf8Step step = base::DecodeUtf8(text, at);
+        if (step.valid)
+            read.append(text.substr(at, step.length));
+        else
+            base::AppendUtf8(read, static_cast<unsigned char>(text[at]));
+        at += step.valid ? step.length : 1;
+    }
+    return read;
+}
+
+Variant NearestOf(const Variant& value) {
+    switch (value.Type()) {
+    case VT_BSTR:
+        return Variant(Latin1Reading(value.AsString()));
+    case VT_I1:
+        return Variant(int16_t{value.AsI1()});
+    case VT_UI2:
+        return Variant(int32_t{value.AsUI2()});
+    case VT_INT:
+        return Variant(value.AsInt());
+    case VT_UI4:
+        return Variant(static_cast<double>(value.AsUI4()));
+    case VT_UINT:
+        return Variant(static_cast<double>(value.AsUInt()));
+    case VT_I8:
+        return Variant(static_cast<double>(value.AsI8()));
+    case VT_UI8:
+        return Variant(static_cast<double>(value.AsUI8()));
+    case VT_ERROR:
+        return Variant(value.AsError());
+    default:
+        break;
+    }
+    if (!value.IsObject())
+        return Variant::Empty();
+    if (const auto font = PtrCast<Font>(value.AsObject())) {
+        Ptr<Font> copy = font->Clone();
+        copy->SetName(Latin1Reading(font->Name()));
+        return Variant(copy);
+    }
+    return Variant::Nothing();
+}
+
 } // namespace
+
+Variant BagEntries::NearestStorable(const Variant& value) {
+    try {
+        return StorableCopy(value);
+    } catch (const Error&) {
+        return NearestOf(value.Deref());
+    }
+}
 
 Variant BagEntries::StorableCopy(const Variant& value) {
     const Variant& stored = value.Deref();

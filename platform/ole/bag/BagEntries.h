@@ -39,6 +39,12 @@ public:
     // The value as the bag keeps it (fonts copied, by-reference resolved); 13 when not storable,
     // 5 for a string or font name that is not UTF-8 (the stored form could not be read back).
     static Variant StorableCopy(const Variant& value);
+    // What a save stores in place of a value StorableCopy refuses, so the save goes on: text
+    // that is not UTF-8 read byte by byte where it does not decode (as Latin-1), a font with its
+    // name read so, whole numbers of other widths as the nearest stored number type, an error
+    // value as its number, Nothing for an object of any other class and Empty for anything else. A
+    // storable value comes back as StorableCopy gives it.
+    static Variant NearestStorable(const Variant& value);
     // The default test of Write: language equality, fonts by their attributes, pictures both
     // none (Nothing or empty) or the same object.
     static bool MatchesDefault(const Variant& value, const Variant& defaultValue);

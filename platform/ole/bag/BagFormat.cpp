@@ -10,6 +10,7 @@
 #include "platform/win/image/BmpCodec.h"
 #include "platform/win/image/IcoCodec.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace ole {
@@ -104,7 +105,9 @@ void WriteValue(base::ByteWriter& out, const Variant& value) {
         break;
     case VT_DISPATCH: {
         const Ptr<Object> object = value.AsObject();
-        if (const auto font = PtrCast<Font>(object)) {
+        if (!object) {
+            out.U8(BagFormat::kNothingSubtype);
+        } else if (const auto font = PtrCast<Font>(object)) {
             WriteFont(out, *font);
         } else {
             WritePicture(out, PtrCast<Picture>(object).Get());
@@ -181,7 +184,7 @@ Variant ReadPicture(base::ByteReader& in) {
     return Variant(Picture::FromImage(std::move(*decoded), type));
 }
 
-Variant ReadValue(base::ByteReader& in, VARTYPE type) {
+Variant ReadValue(base::ByteReader& in, VARTYPE type, uint16_t version) {
     switch (type) {
     case VT_EMPTY:
         return Variant::Empty();
@@ -216,6 +219,10 @@ Variant ReadValue(base::ByteReader& in, VARTYPE type) {
     }
     case VT_DISPATCH:
         switch (in.U8()) {
+        case BagFormat::kNothingSubtype:
+            if (version < BagFormat::kNothingVersion)
+                Corrupt("Nothing in a first-version bag");
+            return Variant::Nothing();
         case BagFormat::kFontSubtype:
             return ReadFont(in);
         case BagFormat::kPictureSubtype:
@@ -234,9 +241,12 @@ std::vector<uint8_t> BagFormat::Serialize(const BagEntries& entries) {
     if (entries.Size() > std::numeric_limits<uint32_t>::max()) {
         RaiseError(ERR_OVERFLOW);
     }
+    const bool holdsNothing =
+        std::any_of(entries.Entries().begin(), entries.Entries().end(),
+                    [](const BagEntries::Entry& entry) { return entry.second.IsNothing(); });
     base::ByteWriter out;
     out.Bytes(kMagic);
-    out.U16(kVersion);
+    out.U16(holdsNothing ? kNothingVersion : kFirstVersion);
     out.U32(static_cast<uint32_t>(entries.Size()));
     for (const auto& [name, value] : entries.Entries()) {
         out.U16(static_cast<uint16_t>(name.size()));
@@ -250,15 +260,19 @@ BagEntries BagFormat::Parse(std::span<const uint8_t> bytes) {
     try {
         base::ByteReader in(bytes);
         const auto magic = in.Bytes(sizeof kMagic);
-        if (!std::equal(magic.begin(), magic.end(), std::begin(kMagic)) || in.U16() != kVersion) {
+        if (!std::equal(magic.begin(), magic.end(), std::begin(kMagic))) {
             Corrupt("not a stored bag");
+        }
+        const uint16_t version = in.U16();
+        if (version != kFirstVersion && version != kNothingVersion) {
+            Corrupt("unknown version");
         }
         const uint32_t count = in.U32();
         BagEntries entries;
         for (uint32_t i = 0; i < count; ++i) {
             std::string name = ReadText(in, in.U16());
             const VARTYPE type = in.U16();
-            if (!entries.AddNew(std::move(name), ReadValue(in, type))) {
+            if (!entries.AddNew(std::move(name), ReadValue(in, type, version))) {
                 Corrupt("name stored twice");
             }
         }

@@ -1,5 +1,6 @@
 #include "platform/ole/bag/PersistedProperties.h"
 
+#include "platform/ole/bag/BagWriter.h"
 #include "platform/ole/dispatch/ClassInfo.h"
 #include "platform/ole/error/ResumeNext.h"
 
@@ -42,13 +43,14 @@ void ReadPersistedProperties(Object& self, PropertyBag& bag) {
 }
 
 void WritePersistedProperties(Object& self, PropertyBag& bag) {
+    BagWriter writer(bag);
     for (const PersistedProperty& property : self.GetClassInfo().WriteOrder()) {
         ResumeNext([&] {
             const Variant value = Get(self, property);
             const Variant defaultValue = property.defaultOf(self);
             if (IsNothing(value) && !IsNothing(defaultValue))
                 return;
-            bag.WriteProperty(property.key, value, defaultValue);
+            writer.Write(property.key, value, defaultValue);
         });
     }
 }

@@ -16,7 +16,8 @@ void InitPersistedProperties(Object& self);
 // Reads every stored key with its default and passes the value to the setter.
 void ReadPersistedProperties(Object& self, PropertyBag& bag);
 // Writes every stored key's current value with its default; the bag keeps only values that
-// differ. An object the control no longer holds (Nothing) is not written over an object default.
+// differ. A value the bag refuses is stored as the nearest it takes and reported once (BagWriter).
+// An object the control no longer holds (Nothing) is not written over an object default.
 void WritePersistedProperties(Object& self, PropertyBag& bag);
 
 } // namespace ole

@@ -126,7 +126,8 @@ TEST_F(BagFormatTest, EveryTruncationRaises458) {
 TEST_F(BagFormatTest, CorruptFieldsRaise458) {
     // Header.
     EXPECT_EQ(ParseError({'P', 'B', 'G', '2', 1, 0, 0, 0, 0, 0}), ERR_UNSUPPORTED_TYPE);
-    EXPECT_EQ(ParseError(Stored(0, 2).Bytes()), ERR_UNSUPPORTED_TYPE);
+    EXPECT_EQ(ParseError(Stored(0, 3).Bytes()), ERR_UNSUPPORTED_TYPE);
+    EXPECT_EQ(ParseError(Stored(0, 0).Bytes()), ERR_UNSUPPORTED_TYPE);
     EXPECT_EQ(ParseError(Stored(0).Bytes()), 0);
     EXPECT_EQ(ParseError(Stored(1).Bytes()), ERR_UNSUPPORTED_TYPE); // fewer entries than counted
     EXPECT_EQ(ParseError(Stored(0xFFFFFFFF).Bytes()), ERR_UNSUPPORTED_TYPE);
@@ -145,7 +146,7 @@ TEST_F(BagFormatTest, CorruptFieldsRaise458) {
     EXPECT_EQ(ParseError(one(VT_BSTR, {5, 0, 0, 0, 'a'})), ERR_UNSUPPORTED_TYPE);
     EXPECT_EQ(ParseError(one(VT_BSTR, {0xFF, 0xFF, 0xFF, 0xFF})), ERR_UNSUPPORTED_TYPE);
     EXPECT_EQ(ParseError(one(VT_ARRAY | VT_UI1, {2, 0, 0, 0, 1})), ERR_UNSUPPORTED_TYPE);
-    EXPECT_EQ(ParseError(one(VT_DISPATCH, {0})), ERR_UNSUPPORTED_TYPE); // no such subtype
+    EXPECT_EQ(ParseError(one(VT_DISPATCH, {0})), ERR_UNSUPPORTED_TYPE); // Nothing in version 1
     EXPECT_EQ(ParseError(one(VT_DISPATCH, {3})), ERR_UNSUPPORTED_TYPE);
     // Font flags: an unknown bit, or bold disagreeing with the weight.
     const auto font = [&](uint16_t weight, uint8_t flags) {
@@ -206,6 +207,28 @@ TEST_F(BagFormatTest, CorruptFieldsRaise458) {
     twice.Name("Name").Out().U16(VT_EMPTY);
     twice.Name("NAME").Out().U16(VT_EMPTY);
     EXPECT_EQ(ParseError(twice.Bytes()), ERR_UNSUPPORTED_TYPE);
+}
+
+// A bag holding Nothing is written as version 2, Nothing as subtype 0 with no payload; the first
+// version's empty picture still reads as an empty picture.
+TEST_F(BagFormatTest, NothingHasAFormOfItsOwnInVersionTwo) {
+    auto bag = PropertyBag::Create();
+    bag->WriteProperty("N", Variant::Nothing(), kNoDefault);
+    bag->WriteProperty("P", Variant(Picture::CreateEmpty()), kNoDefault);
+    const std::vector<uint8_t> bytes = bag->ToBytes();
+    const std::vector<uint8_t> expected = {
+        'P', 'B', 'G', '1', 2, 0, 2, 0, 0, 0,                            // version 2, two entries
+        1,   0,   'N', 9,   0, 0,                                        // Nothing
+        1,   0,   'P', 9,   0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // empty picture
+    };
+    EXPECT_EQ(bytes, expected);
+    const auto read = PropertyBag::FromBytes(bytes);
+    EXPECT_TRUE(read->ReadProperty("N", kNoDefault).IsNothing());
+    EXPECT_TRUE(PtrCast<Picture>(read->ReadProperty("P", kNoDefault).AsObject())->IsEmpty());
+    Stored second(1, 2);
+    second.Name("I").Out().U16(VT_I2);
+    second.Out().I16(7);
+    EXPECT_EQ(PropertyBag::FromBytes(second.Bytes())->ReadProperty("I", kNoDefault).AsI2(), 7);
 }
 
 // What the parser would refuse never gets in.

@@ -184,4 +184,22 @@ TEST_F(PersistedPropertiesTest, NothingIsNotWrittenOverAnObjectDefault) {
     EXPECT_EQ(StoredNames(*bag), (std::vector<std::string>{"Font", "Size", "Caption"}));
 }
 
+// Text the bag refuses (a title and a font name of Latin-1 bytes) is stored as the nearest text it
+// takes, the keys after it are written all the same, and the save reports it once.
+TEST_F(PersistedPropertiesTest, RefusedTextIsStoredAsTheNearestAndReportedOnce) {
+    InitPersistedProperties(*keeper);
+    keeper->LetSize(4);
+    keeper->LetTitle("caf\xE9");
+    keeper->GetFont()->SetName("Caf\xE9");
+    WritePersistedProperties(*keeper, *bag);
+    const std::vector<Error> reported = TakeReportedErrors();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].Number(), ERR_INVALID_CALL);
+    EXPECT_EQ(StoredNames(*bag), (std::vector<std::string>{"Size", "Caption", "Font"}));
+    Ptr<Keeper> copy = Keeper::Create();
+    ReadPersistedProperties(*copy, *PropertyBag::FromBytes(bag->ToBytes()));
+    EXPECT_EQ(copy->GetTitle(), "caf\xC3\xA9");
+    EXPECT_EQ(copy->GetFont()->Name(), "Caf\xC3\xA9");
+}
+
 } // namespace

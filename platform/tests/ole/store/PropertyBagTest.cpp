@@ -3,6 +3,7 @@
 
 #include "platform/ole/bag/PropertyBag.h"
 #include "platform/ole/collection/Collection.h"
+#include "platform/ole/convert/Conversions.h"
 #include "platform/ole/dispatch/LateBinding.h"
 #include "platform/ole/font/Font.h"
 #include "platform/ole/picture/Picture.h"
@@ -31,6 +32,15 @@ std::vector<std::string> Names(const PropertyBag& bag) {
         names.push_back(name);
     }
     return names;
+}
+
+// "Nothing", a font's name, or the value as text.
+std::string Shown(const Variant& value) {
+    if (value.IsNothing())
+        return "Nothing";
+    if (value.IsObject())
+        return PtrCast<Font>(value.AsObject())->Name();
+    return CStr(value);
 }
 
 class PropertyBagTest : public testsupport::CleanPlatform {};
@@ -106,6 +116,42 @@ TEST_F(PropertyBagTest, OnlyStorableValuesGetIn) {
     EXPECT_EQ(ErrorOf([&] { bag->WriteProperty("M", Variant::Missing(), kNoDefault); }),
               ERR_TYPE_MISMATCH);
     EXPECT_EQ(Names(*bag), std::vector<std::string>{"Kept"});
+}
+
+// What a save stores for each value the bag refuses: the type and value it reads back as.
+TEST_F(PropertyBagTest, NearestStorableOfEachRefusedValue) {
+    const auto latin1 = Font::Create();
+    latin1->SetName("Caf\xE9");
+    latin1->SetBold(true);
+    const struct {
+        Variant value;
+        VARTYPE type;
+        std::string text;
+    } cases[] = {
+        {Variant("caf\xE9"), VT_BSTR, "caf\xC3\xA9"},
+        {Variant("\xE2\x82\xAC\xFF\xC3"), VT_BSTR, "\xE2\x82\xAC\xC3\xBF\xC3\x83"},
+        {Variant::FromI1(-3), VT_I2, "-3"},
+        {Variant::FromUI2(65535), VT_I4, "65535"},
+        {Variant::FromInt(-7), VT_I4, "-7"},
+        {Variant::FromUI4(4000000000u), VT_R8, "4000000000"},
+        {Variant::FromI8(-5), VT_R8, "-5"},
+        {Variant::FromError(5), VT_I4, "5"},
+        {Variant(Collection::Create()), VT_DISPATCH, "Nothing"},
+        {Variant::FromUnknown(Collection::Create()), VT_DISPATCH, "Nothing"},
+        {Variant(latin1), VT_DISPATCH, "Caf\xC3\xA9"},
+        {Variant("kept"), VT_BSTR, "kept"},
+    };
+    for (const auto& c : cases) {
+        const Variant nearest = BagEntries::NearestStorable(c.value);
+        auto bag = PropertyBag::Create();
+        bag->WriteProperty("V", nearest, kNoDefault);
+        const Variant read = PropertyBag::FromBytes(bag->ToBytes())->ReadProperty("V", kNoDefault);
+        EXPECT_EQ(read.Type(), c.type) << c.text;
+        EXPECT_EQ(Shown(read), c.text);
+    }
+    const Ptr<Font> font = PtrCast<Font>(BagEntries::NearestStorable(Variant(latin1)).AsObject());
+    EXPECT_TRUE(font->Bold());
+    EXPECT_EQ(latin1->Name(), "Caf\xE9");
 }
 
 TEST_F(PropertyBagTest, FontsAreStoredAsCopies) {
@@ -206,13 +252,11 @@ TEST_F(PropertyBagTest, ContentsRoundTripsEveryStorableType) {
         PropertyBag::FromBytes(nested.AsBytes())->ReadProperty("inner", kNoDefault).AsString(),
         "nested");
 
-    // Nothing has no stored form of its own: it comes back as an empty picture.
+    // Nothing comes back as Nothing, not as an empty picture.
     bag->WriteProperty("Nothing", Variant::Nothing(), kNoDefault);
     EXPECT_TRUE(bag->ReadProperty("Nothing", kNoDefault).IsNothing());
-    const Variant reread =
-        PropertyBag::FromBytes(bag->ToBytes())->ReadProperty("Nothing", kNoDefault);
-    ASSERT_FALSE(reread.IsNothing());
-    EXPECT_TRUE(PtrCast<Picture>(reread.AsObject())->IsEmpty());
+    EXPECT_TRUE(
+        PropertyBag::FromBytes(bag->ToBytes())->ReadProperty("Nothing", kNoDefault).IsNothing());
 }
 
 TEST_F(PropertyBagTest, ContentsLetAcceptsOnlyByteArrays) {
