@@ -15,6 +15,7 @@
 
 #include "platform/forms/controls/picturebox/PictureBox.h"
 #include "platform/forms/host/UserControl.h"
+#include "platform/ole/bag/BagWriter.h"
 #include "platform/ole/font/Font.h"
 #include "platform/ole/picture/Picture.h"
 #include "platform/ole/typeinfo/ICategorizeProperties.h"
@@ -412,8 +413,8 @@ private:
     void ReadGroups(ole::PropertyBag& bag);
     void ReadGroup(ole::PropertyBag& bag, const std::string& prefix, bool& skippedCurrent);
     void ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix);
-    void WriteGroup(ole::PropertyBag& bag, const CGroup& group, const std::string& prefix);
-    void WriteButton(ole::PropertyBag& bag, const CButton& button, const std::string& prefix);
+    void WriteGroup(ole::BagWriter& bag, const CGroup& group, const std::string& prefix);
+    void WriteButton(ole::BagWriter& bag, const CButton& button, const std::string& prefix);
     void ReleaseAll();
 
     // ---- Helpers ----

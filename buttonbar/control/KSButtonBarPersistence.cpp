@@ -20,6 +20,7 @@
 #include "buttonbar/library/ShelfstripErrors.h"
 
 #include "platform/forms/host/Ambient.h"
+#include "platform/ole/bag/BagWriter.h"
 #include "platform/ole/bag/PropertyBag.h"
 #include "platform/ole/convert/Conversions.h"
 #include "platform/ole/error/ResumeNext.h"
@@ -283,21 +284,22 @@ void KSButtonBar::OnReadProperties(ole::PropertyBag& bag) {
     CalcGroupBarHeight();
 }
 
-void KSButtonBar::OnWriteProperties(ole::PropertyBag& bag) {
+void KSButtonBar::OnWriteProperties(ole::PropertyBag& target) {
     ole::Ptr<KSButtonBar> self(this);
     if (!m_setUp || m_released)
         return;
+    ole::BagWriter bag(target);
     const ole::ClassInfo& info = Info();
     for (const ole::DISPID id : kWriteOrder) {
         const ole::PersistedProperty& stored = StoredProperty(id);
         const ole::Variant value = info.FindMember(id, ole::DISPATCH_PROPERTYGET)->call(*this, {});
-        bag.WriteProperty(stored.key, value, stored.defaultOf(*this));
+        bag.Write(stored.key, value, stored.defaultOf(*this));
     }
     const ole::Ptr<CGroups> groups = m_Groups;
     CheckCountToStore(groups->Count());
     for (int32_t i = 1; i <= groups->Count(); ++i)
         CheckCountToStore(groups->At(i)->GetButtons()->Count());
-    bag.WriteProperty("GroupCount", ole::Variant(groups->Count()), Missing());
+    bag.Write("GroupCount", ole::Variant(groups->Count()), Missing());
     for (int32_t i = 1; i <= groups->Count(); ++i)
         WriteGroup(bag, *groups->At(i), "GRP" + std::to_string(i));
 }
@@ -424,33 +426,32 @@ void KSButtonBar::ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std
     button->LetVisible(ReadBool(bag, prefix + "Visible", true));
 }
 
-void KSButtonBar::WriteGroup(ole::PropertyBag& bag, const CGroup& group,
-                             const std::string& prefix) {
-    bag.WriteProperty(prefix + "Caption", ole::Variant(group.GetCaption()), Missing());
-    bag.WriteProperty(prefix + "Tooltip", ole::Variant(group.GetTooltipText()), Missing());
-    bag.WriteProperty(prefix + "Key", ole::Variant(group.GetKey()), Missing());
-    bag.WriteProperty(prefix + "ButtonBackgroundLayout",
-                      ole::Variant(group.GetButtonBackgroundLayout()), Missing());
-    bag.WriteProperty(prefix + "ButtonBackgroundPicture",
-                      PictureValue(group.GetButtonBackgroundPicture()), Missing());
-    bag.WriteProperty(prefix + "Tag", group.GetTag(), Missing());
-    bag.WriteProperty(prefix + "Visible", ole::Variant(group.GetVisible()), ole::Variant(true));
-    bag.WriteProperty(prefix + "IsCurrent", ole::Variant(&group == m_ActiveGroup.Get()), Missing());
+void KSButtonBar::WriteGroup(ole::BagWriter& bag, const CGroup& group, const std::string& prefix) {
+    bag.Write(prefix + "Caption", ole::Variant(group.GetCaption()), Missing());
+    bag.Write(prefix + "Tooltip", ole::Variant(group.GetTooltipText()), Missing());
+    bag.Write(prefix + "Key", ole::Variant(group.GetKey()), Missing());
+    bag.Write(prefix + "ButtonBackgroundLayout", ole::Variant(group.GetButtonBackgroundLayout()),
+              Missing());
+    bag.Write(prefix + "ButtonBackgroundPicture", PictureValue(group.GetButtonBackgroundPicture()),
+              Missing());
+    bag.Write(prefix + "Tag", group.GetTag(), Missing());
+    bag.Write(prefix + "Visible", ole::Variant(group.GetVisible()), ole::Variant(true));
+    bag.Write(prefix + "IsCurrent", ole::Variant(&group == m_ActiveGroup.Get()), Missing());
     const ole::Ptr<CButtons> buttons = group.GetButtons();
-    bag.WriteProperty(prefix + "ButtonCount", ole::Variant(buttons->Count()), Missing());
+    bag.Write(prefix + "ButtonCount", ole::Variant(buttons->Count()), Missing());
     for (int32_t j = 1; j <= buttons->Count(); ++j)
         WriteButton(bag, *buttons->At(j), prefix + "BTN" + std::to_string(j));
 }
 
-void KSButtonBar::WriteButton(ole::PropertyBag& bag, const CButton& button,
+void KSButtonBar::WriteButton(ole::BagWriter& bag, const CButton& button,
                               const std::string& prefix) {
-    bag.WriteProperty(prefix + "Caption", ole::Variant(button.GetCaption()), Missing());
-    bag.WriteProperty(prefix + "Tooltip", ole::Variant(button.GetTooltipText()), Missing());
-    bag.WriteProperty(prefix + "Key", ole::Variant(button.GetKey()), Missing());
-    bag.WriteProperty(prefix + "Picture", PictureValue(button.GetPicture()), Missing());
-    bag.WriteProperty(prefix + "Prompt", ole::Variant(button.GetPrompt()), Missing());
-    bag.WriteProperty(prefix + "Tag", button.GetTag(), Missing());
-    bag.WriteProperty(prefix + "Visible", ole::Variant(button.GetVisible()), ole::Variant(true));
+    bag.Write(prefix + "Caption", ole::Variant(button.GetCaption()), Missing());
+    bag.Write(prefix + "Tooltip", ole::Variant(button.GetTooltipText()), Missing());
+    bag.Write(prefix + "Key", ole::Variant(button.GetKey()), Missing());
+    bag.Write(prefix + "Picture", PictureValue(button.GetPicture()), Missing());
+    bag.Write(prefix + "Prompt", ole::Variant(button.GetPrompt()), Missing());
+    bag.Write(prefix + "Tag", button.GetTag(), Missing());
+    bag.Write(prefix + "Visible", ole::Variant(button.GetVisible()), ole::Variant(true));
 }
 
 } // namespace shelfstrip

@@ -8,6 +8,7 @@
 
 #include "platform/ole/bag/BagEntries.h"
 #include "platform/ole/bag/PropertyBag.h"
+#include "platform/ole/collection/Collection.h"
 #include "platform/ole/convert/Conversions.h"
 #include "platform/ole/convert/Equality.h"
 #include "platform/ole/error/UnhandledError.h"
@@ -222,6 +223,57 @@ TEST_F(PersistenceTest, AFullBarComesBackEqualThroughTheStoredBytes) {
     EXPECT_EQ(loaded.GetActiveGroup(), loaded.GetGroups()->At(2));
     EXPECT_EQ(Describe(*loaded.GetGroups()), model);
     EXPECT_TRUE(loaded.GetLockRefresh());
+}
+
+// Values the bag refuses (text that is not UTF-8, an error value, an object of no stored class)
+// anywhere in the bar are stored as the nearest value it takes; every key after them is still
+// written, and the save reports once.
+TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsLost) {
+    KSButtonBar& bar = HostBar();
+    Put(B::IdCaption, Variant("caf\xE9"));
+    const ole::Ptr<ole::Font> font = ole::Font::Create();
+    font->SetName("Caf\xE9");
+    font->SetBold(true);
+    bar.SetFont(font);
+    Put(B::IdGroupForeColor, Variant(0x0000FF));
+    const ole::Ptr<CGroups> groups = bar.GetGroups();
+    groups->At(1)->LetTag(Variant("\xFF"));
+    groups->At(1)->LetKey("g\xE9");
+    const ole::Ptr<CGroup> second = groups->Add("Second");
+    second->LetTag(Variant::FromError(5));
+    second->GetButtons()
+        ->Add("b\xE9", Bitmap(), "t\xE9", "p\xE9", "k\xE9")
+        ->LetTag(Variant("\xFF"));
+    groups->Add("Third")->LetTag(Variant(ole::Collection::Create()));
+
+    KSButtonBar& loaded = Reload();
+    const std::vector<ole::Error> errors = ole::TakeReportedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].Number(), ole::ERR_INVALID_CALL);
+    EXPECT_EQ(loaded.GetCaption(), "caf\xC3\xA9");
+    EXPECT_EQ(loaded.GetFont()->Name(), "Caf\xC3\xA9");
+    EXPECT_TRUE(loaded.GetFont()->Bold());
+    EXPECT_EQ(loaded.GetGroupForeColor(), 0x0000FF);
+    const ole::Ptr<CGroups> read = loaded.GetGroups();
+    ASSERT_EQ(read->Count(), 3);
+    EXPECT_EQ(read->At(1)->GetKey(), "g\xC3\xA9");
+    EXPECT_EQ(read->At(1)->GetTag().AsString(), "\xC3\xBF");
+    EXPECT_EQ(read->At(2)->GetTag().AsI4(), 5);
+    EXPECT_TRUE(read->At(3)->GetTag().IsNothing());
+    ASSERT_EQ(read->At(2)->GetButtons()->Count(), 1);
+    const ole::Ptr<CButton> button = read->At(2)->GetButtons()->At(1);
+    EXPECT_EQ(button->GetCaption() + button->GetTooltipText() + button->GetPrompt() +
+                  button->GetKey() + button->GetTag().AsString(),
+              "b\xC3\xA9t\xC3\xA9p\xC3\xA9k\xC3\xA9\xC3\xBF");
+}
+
+// A font set to Nothing is stored as Nothing in the bytes a container keeps, not as an empty
+// picture that loads as the container's font.
+TEST_F(PersistenceTest, FontSetToNothingComesBackThroughTheStoredBytes) {
+    HostBar();
+    PutRef(B::IdFont, Variant::Nothing());
+    EXPECT_FALSE(Reload().GetFont());
+    EXPECT_TRUE(ole::TakeReportedErrors().empty());
 }
 
 // Black is 0, the value a colour holds before its bar is set up: saved and loaded, each colour
