@@ -133,6 +133,9 @@ bool ZORudeRuduvozu::LayoutStep(const std::function<void()>& step) {
 // ---- Saving ----
 
 bool ZORudeRuduvozu::SaveLayout(const std::string& sFile) {
+    // A designer that is gone writes no file.
+    if (Terminated())
+        return false;
     ole::Ptr<ZORudeRuduvozu> self(this);
     // Counted from here, not from 0: a handler may save or load inside this call.
     const int64_t reported = m_layoutErrors;
@@ -245,6 +248,8 @@ ZORudeRuduvozu::SaveChildren(const ole::Ptr<ole::Object>& form) {
 // ---- Loading ----
 
 bool ZORudeRuduvozu::LoadLayout(const std::string& sFile) {
+    if (Terminated())
+        return false;
     ole::Ptr<ZORudeRuduvozu> self(this);
     // Counted from here, not from 0: a handler may save or load inside this call.
     const int64_t reported = m_layoutErrors;

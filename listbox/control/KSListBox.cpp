@@ -97,6 +97,8 @@ ole::Ptr<ole::Font> KSListBox::DefaultFont() {
     return GetAmbient()->Font();
 }
 
+// The item data is emptied here; AddItemEx and ItemData take none after it, so data that holds
+// the control cannot keep it alive.
 void KSListBox::OnTerminate() {
     if (ComboAlive())
         Clear();
@@ -289,6 +291,8 @@ void KSListBox::AddItem(const std::string& sText, int32_t Index) {
 }
 
 void KSListBox::AddItemEx(const std::string& sText, const ole::Variant& anItemData, int32_t Index) {
+    if (Terminated())
+        return;
     m_ItemData->Append(anItemData, sText);
     try {
         AddItem(sText, Index);
@@ -333,6 +337,8 @@ ole::Variant KSListBox::GetItemData(int32_t Index) const {
 }
 
 void KSListBox::LetItemData(int32_t Index, const ole::Variant& value) {
+    if (Terminated())
+        return;
     m_ItemData->Append(value, ItemKey(Index));
 }
 

@@ -188,6 +188,9 @@ void UserControl::SetFocus() {
 }
 
 void UserControl::PropertyChanged(const std::string& propertyName) {
+    // After the teardown there is no site to tell and no host listening.
+    if (m_terminated)
+        return;
     m_propertyChangedLog.push_back(propertyName);
     if (const auto extender = GetExtender())
         extender->MarkDirty();
@@ -287,6 +290,8 @@ ole::Ptr<Control> UserControl::FindConstituent(std::string_view name) const {
 }
 
 void UserControl::RaiseEvent(ole::DISPID eventId, std::span<ole::Variant> args) {
+    if (m_terminated)
+        return;
     ole::Ptr<UserControl> keepAlive(this);
     CallEventHandler([&] { Events().Raise(eventId, args); });
 }

@@ -108,7 +108,8 @@ public:
     // 5 when the control cannot take the focus.
     void SetFocus();
 
-    // Accepts any name; the site marks itself dirty. Tests read the log.
+    // Accepts any name; the site marks itself dirty. Tests read the log. Nothing once the control
+    // is terminated.
     void PropertyChanged(const std::string& propertyName);
     // The change of a member of the control's class table, named by its persisted key (else by
     // the member's name); std::logic_error for an id the table does not have.
@@ -133,7 +134,7 @@ public:
                                      const win::RECT& bounds, bool visible = true);
     ole::Ptr<Control> FindConstituent(std::string_view name) const;
 
-    // Raises one of the control's own events to the host.
+    // Raises one of the control's own events to the host; none once the control is terminated.
     void RaiseEvent(ole::DISPID eventId, std::span<ole::Variant> args = {});
 
     // ---- ControlContainer (the surface holds constituents and contained controls) ----
