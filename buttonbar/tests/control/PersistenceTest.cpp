@@ -267,6 +267,18 @@ TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsL
               "b\xC3\xA9t\xC3\xA9p\xC3\xA9k\xC3\xA9\xC3\xBF");
 }
 
+// Text read as raw bytes from a stored bag is saved as the nearest text too.
+TEST_F(PersistenceTest, TextReadAsBytesFromAStoredBagIsSavedAsTheNearest) {
+    Load({{"GroupCount", Variant(2)},
+          {"GRP1Caption", Variant::FromBytes({'c', 0xFF})},
+          {"GRP2Caption", Variant("Second")}});
+    const ole::Ptr<CGroups> groups = Reload().GetGroups();
+    EXPECT_EQ(ole::TakeReportedErrors().size(), 1U);
+    ASSERT_EQ(groups->Count(), 2);
+    EXPECT_EQ(groups->At(1)->GetCaption(), "c\xC3\xBF");
+    EXPECT_EQ(groups->At(2)->GetCaption(), "Second");
+}
+
 // A font set to Nothing is stored as Nothing in the bytes a container keeps, not as an empty
 // picture that loads as the container's font.
 TEST_F(PersistenceTest, FontSetToNothingComesBackThroughTheStoredBytes) {
