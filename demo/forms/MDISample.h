@@ -11,6 +11,8 @@
 
 namespace sampledesk {
 
+class frmDesigner;
+
 // The main window, the MDI frame the designer window lives in: start-up, the file name the other
 // windows show, and keeping the floating properties window above it.
 class MDISample : public ProgramFormOn<forms::MdiForm> {
@@ -49,8 +51,12 @@ private:
     // Every menu item's Click runs its command.
     void ConnectMenus();
     void RunCommand(const std::string& item);
+    // The designer window, made, loaded and shown first when there is none.
+    ole::Ptr<frmDesigner> DesignerWindow();
     // The designer control of the designer window, which is made first when there is none.
     ole::Variant FormDesigner();
+    // The caption of the toolbox's selected button; none without one.
+    std::optional<std::string> CurrentTool() const;
     ole::Variant CallDesigner(std::string_view method, std::vector<ole::Variant> args);
     void ShowPropertiesWindow();
     void SetDesignerMode(int32_t mode);

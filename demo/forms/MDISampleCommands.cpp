@@ -53,9 +53,21 @@ void MDISample::ConnectMenus() {
     });
 }
 
-ole::Variant MDISample::FormDesigner() {
+ole::Ptr<frmDesigner> MDISample::DesignerWindow() {
     auto program = Program();
-    const auto designer = program ? program->Designer() : nullptr;
+    auto designer = program ? program->Designer() : nullptr;
+    if (designer && !designer->IsLoaded()) {
+        designer->Show({}, {});
+        // The toolbox's button is the program's current tool, whichever designer it meets; with
+        // none picked (as at start-up) the designer keeps the mode it was stored with.
+        if (const auto tool = CurrentTool(); tool && designer->IsLoaded())
+            ToolChanged(tool);
+    }
+    return designer;
+}
+
+ole::Variant MDISample::FormDesigner() {
+    const auto designer = DesignerWindow();
     return ole::Variant(ole::Ptr<ole::Object>(designer ? designer->m_FormDesigner() : nullptr));
 }
 
@@ -70,13 +82,12 @@ void MDISample::ShowPropertiesWindow() {
         return;
     properties->Show({}, ole::Variant(ole::Ptr<ole::Object>(this)));
     SetTopMost(properties->hWnd(), true);
-    if (auto designer = program->Designer())
+    if (auto designer = DesignerWindow())
         properties->ShowSelection(designer->m_FormDesigner());
 }
 
 void MDISample::ShowDesigner() {
-    auto program = Program();
-    if (auto designer = program ? program->Designer() : nullptr)
+    if (auto designer = DesignerWindow())
         designer->Show({}, {});
 }
 
@@ -155,19 +166,20 @@ void MDISample::ConnectBars() {
     m_toolBoxEvents = std::make_unique<HostedEvents>(m_ToolBox());
     m_toolBoxEvents
         ->On("ButtonSelectionChanged",
-             [this](std::span<ole::Variant>) {
-                 const ole::Variant selected = ole::GetObjectProperty(
-                     ole::Variant(ole::Ptr<ole::Object>(m_ToolBox())), "SelectedButton");
-                 std::optional<std::string> caption;
-                 if (!selected.IsNothing())
-                     caption = ole::CStr(ole::GetProperty(selected, "Caption"));
-                 ToolChanged(caption);
-             })
+             [this](std::span<ole::Variant>) { ToolChanged(CurrentTool()); })
         .On("CloseButtonClick",
             [this](std::span<ole::Variant>) { m_ToolBox()->SetVisible(false); });
     m_menuToolbarEvents = std::make_unique<HostedEvents>(m_MenuToolbar());
     m_menuToolbarEvents->On("ButtonSelectionChanged",
                             [this](std::span<ole::Variant>) { MenuButtonChanged(); });
+}
+
+std::optional<std::string> MDISample::CurrentTool() const {
+    const ole::Variant selected =
+        ole::GetObjectProperty(ole::Variant(ole::Ptr<ole::Object>(m_ToolBox())), "SelectedButton");
+    if (selected.IsNothing())
+        return std::nullopt;
+    return ole::CStr(ole::GetProperty(selected, "Caption"));
 }
 
 void MDISample::ToolChanged(const std::optional<std::string>& caption) {

@@ -14,9 +14,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sampledesk::test {
 
@@ -124,6 +127,71 @@ TEST_F(ToolboxTest, ABandInsideAFrameMakesTheControlInsideIt) {
     EXPECT_EQ(text->Left(), 450);
     EXPECT_EQ(text->Top(), 600);
     EXPECT_EQ(text->Width(), 1500);
+}
+
+// Closing the layout unloads the designer window; whatever command reaches the designer next
+// makes it first, and the new designer works with the tool the toolbox shows.
+TEST_F(ToolboxTest, AfterCloseEveryDesignerCommandMakesTheDesignerFirst) {
+    const std::vector<std::pair<std::string, std::function<void()>>> commands{
+        {"tool", [&] { Press(ToolBox(), "Label"); }},
+        {"F4", [&] { win::test::keyPress(win::VK_F4); }},
+        {"mode",
+         [&] {
+             Choose({"&View", "&Mode", "&Draw"});
+         }},
+        {"grid",
+         [&] {
+             Choose({"&View", "Show &Grid"});
+         }},
+        {"align",
+         [&] {
+             Choose({"For&mat", "&Align", "&Left"});
+         }},
+        {"resize",
+         [&] {
+             Choose({"For&mat", "&Resize", "Vert Expand"});
+         }},
+        {"lock",
+         [&] {
+             Choose({"For&mat", "&Lock", "&Lock Control"});
+         }},
+        {"lock all",
+         [&] {
+             Choose({"For&mat", "&Lock", "Lock &All Controls"});
+         }},
+    };
+    forms::MessageBoxResponder().SetFunction(
+        [](const forms::MessageBoxRequest&) { return std::optional<int>(forms::vbNo); });
+    for (const auto& [name, run] : commands) {
+        Press(ToolBox(), "Pointer");
+        Choose({"&File", "&Close"});
+        ASSERT_FALSE(program->PeekDesigner() && program->PeekDesigner()->IsLoaded()) << name;
+        Boxes();
+        run();
+        win::test::pump();
+        EXPECT_EQ(Boxes(), std::vector<std::string>{}) << name;
+        const auto designer = program->PeekDesigner();
+        ASSERT_TRUE(designer && designer->IsLoaded()) << name;
+        EXPECT_TRUE(designer->Visible()) << name;
+    }
+}
+
+TEST_F(ToolboxTest, ANewDesignerWindowTakesTheToolboxsTool) {
+    forms::MessageBoxResponder().SetFunction(
+        [](const forms::MessageBoxRequest&) { return std::optional<int>(forms::vbNo); });
+    const auto pointer = [&] {
+        return ole::CLng(ole::GetProperty(
+            ole::Variant(ole::Ptr<ole::Object>(Designer().m_FormDesigner())), "MousePointer"));
+    };
+    Press(ToolBox(), "TextBox");
+    Choose({"&File", "&Close"});
+    Choose({"&View", "&Designer window"});
+    EXPECT_EQ(DesignerMode(), 1);
+    EXPECT_EQ(pointer(), 2);
+    Choose({"&File", "&New"});
+    EXPECT_EQ(DesignerMode(), 1);
+    EXPECT_EQ(pointer(), 2);
+    EXPECT_EQ(SelectedTool(), "TextBox");
 }
 
 // The caption bar's inactive caption colour with "Toolbox" in the inactive caption text colour.
