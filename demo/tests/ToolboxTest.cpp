@@ -194,6 +194,28 @@ TEST_F(ToolboxTest, ANewDesignerWindowTakesTheToolboxsTool) {
     EXPECT_EQ(SelectedTool(), "TextBox");
 }
 
+// A press on a tool keeps its tip away; once the pointer has gone to the surface it stays away.
+TEST_F(ToolboxTest, NoTipFollowsThePointerFromAPickedToolToTheSurface) {
+    const win::HWND tip = ToolBox().ToolTip()->hwnd();
+    const auto buttons = ToolBox().GetActiveGroup()->GetButtons();
+    const win::RECT r = buttons->Item(ole::Variant(int32_t{3}))->Bounds();
+    const win::HWND box = ToolBox().ButtonsBox()->Window();
+    const win::POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    win::test::mouseMove(box, centre);
+    win::test::pump();
+    win::test::click(box, centre);
+    win::test::pump();
+    win::test::mouseMove(box, {centre.x + 1, centre.y});
+    win::test::pump();
+    for (const win::POINT at : {win::POINT{100, 100}, win::POINT{120, 110}}) {
+        win::test::mouseMove(Surface(), at);
+        win::test::pump();
+    }
+    win::test::advanceTime(2000);
+    win::test::pump();
+    EXPECT_FALSE(win::IsWindowVisible(tip));
+}
+
 // The caption bar's inactive caption colour with "Toolbox" in the inactive caption text colour.
 TEST_F(ToolboxTest, TheToolboxShowsItsCaption) {
     const win::HWND caption = ToolBox().CaptionBar()->Window();

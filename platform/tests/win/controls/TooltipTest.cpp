@@ -224,6 +224,35 @@ TEST_F(TooltipTest, ShowsAfterTheDelayAndHidesOnLeavePressAndAutopop) {
     Answer({});
 }
 
+// A window whose mouse messages a hook eats never tells the tip that the pointer left its tool:
+// the tip looks where the pointer is before it shows, and while it is shown.
+TEST_F(TooltipTest, APointerThatLeftUnheardShowsNothingAndHidesTheTip) {
+    ASSERT_TRUE(Add(Info(5, "Hello")));
+    static HWND eaten;
+    eaten = MakeChild(parent, "CtlParent", 0, 150, 100, 100, 80);
+    const HHOOK hook = SetWindowsHookExA(
+        WH_MOUSE,
+        [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+            if (code >= 0 && reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->hwnd == eaten)
+                return 1;
+            return CallNextHookEx({}, code, wParam, lParam);
+        },
+        {}, GetCurrentThreadId());
+    ASSERT_TRUE(hook);
+    Move(parent, {30, 30});
+    Move(eaten, {20, 20});
+    test::advanceTime(1000);
+    EXPECT_FALSE(Shown()) << "the pointer had left before the delay ended";
+
+    Move(parent, {30, 30});
+    test::advanceTime(500);
+    ASSERT_TRUE(Shown());
+    Move(eaten, {20, 20});
+    test::advanceTime(200);
+    EXPECT_FALSE(Shown()) << "the pointer left while the tip showed";
+    UnhookWindowsHookEx(hook);
+}
+
 TEST_F(TooltipTest, EmptyTextInactiveControlAndDeletedToolsShowNothing) {
     ASSERT_TRUE(Add(Info(1, "")));
     Move(parent, {30, 30});
@@ -416,6 +445,8 @@ TEST_F(TooltipTest, WindowToolsRelayedByHandAndToolInfoMessages) {
     const HWND button = MakeChild(parent, "CtlParent", 0, 100, 100, 40, 20);
     TOOLINFOA ti = Info(button.Value(), "window tool", TTF_IDISHWND | TTF_CENTERTIP);
     ASSERT_TRUE(Add(ti));
+    // A relayed move is the pointer's: the tip checks it is still there before showing.
+    Move(button, {39, 19});
     MSG relayed;
     relayed.hwnd = button;
     relayed.message = WM_MOUSEMOVE;

@@ -17,6 +17,7 @@
 #include "platform/win/timer/Timers.h"
 #include "platform/win/window/Geometry.h"
 #include "platform/win/window/Messages.h"
+#include "platform/win/window/Tree.h"
 #include "platform/win/window/Visibility.h"
 #include "platform/win/window/WindowLong.h"
 
@@ -180,6 +181,21 @@ void TooltipControl::Leave() {
     m_current.reset();
 }
 
+bool TooltipControl::PointerOnCurrentTool() {
+    const Tool* tool = m_current ? m_tools.Find(*m_current) : nullptr;
+    if (!tool) {
+        return false;
+    }
+    POINT cursor;
+    GetCursorPos(&cursor);
+    const HWND window = tool->Window();
+    if (WindowFromPoint(cursor) != window) {
+        return false;
+    }
+    ScreenToClient(window, &cursor);
+    return tool->Covers(window, cursor);
+}
+
 void TooltipControl::Hide(Phase next) {
     if (m_phase != Phase::Shown) {
         m_phase = next;
@@ -187,6 +203,7 @@ void TooltipControl::Hide(Phase next) {
     }
     m_phase = next;
     KillTimer(m_hwnd, kAutopopTimer);
+    KillTimer(m_hwnd, kLeaveTimer);
     if (m_current) {
         SendNotify(m_current->hwnd, m_hwnd, m_current->id, TTN_POP);
         if (m_dead) {
@@ -198,6 +215,10 @@ void TooltipControl::Hide(Phase next) {
 
 void TooltipControl::Show() {
     KillTimer(m_hwnd, kShowTimer);
+    if (!PointerOnCurrentTool()) {
+        Leave();
+        return;
+    }
     const Tool* tool = m_current ? m_tools.Find(*m_current) : nullptr;
     if (!m_active || !tool || tool->text.empty() ||
         (!(tool->flags & TTF_IDISHWND) && IsRectEmpty(&tool->rect))) {
@@ -242,6 +263,7 @@ void TooltipControl::Show() {
     ShowWindow(m_hwnd, SW_SHOWNA);
     InvalidateRect(m_hwnd, nullptr, TRUE);
     SetTimer(m_hwnd, kAutopopTimer, m_autopop, nullptr);
+    SetTimer(m_hwnd, kLeaveTimer, std::max(m_reshow, 1U), nullptr);
 }
 
 void TooltipControl::Paint() {
@@ -291,6 +313,10 @@ LRESULT TooltipControl::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
         if (wParam == kShowTimer) {
             Show();
+        } else if (wParam == kLeaveTimer) {
+            if (!PointerOnCurrentTool()) {
+                Leave();
+            }
         } else if (wParam == kAutopopTimer) {
             KillTimer(m_hwnd, kAutopopTimer);
             Hide(Phase::Popped);

@@ -18,10 +18,14 @@ namespace win::controls {
 //   leaves, presses a button  TTN_POP and hide; a press keeps the tip away until the pointer
 //                             leaves the tool
 //   autopop delay elapsed     TTN_POP and hide, until the pointer leaves the tool
+// A window whose mouse messages never arrive (eaten by a hook, taken by a modal loop) cannot tell
+// the tip that the pointer left: before showing, and every reshow delay while shown, the tip
+// looks where the pointer is and leaves when it is no longer over the tool.
 class TooltipControl {
 public:
     static constexpr UINT_PTR kShowTimer = 1;
     static constexpr UINT_PTR kAutopopTimer = 2;
+    static constexpr UINT_PTR kLeaveTimer = 3;
     static constexpr UINT kDefaultInitial = 500;
     static constexpr UINT kDefaultReshow = 100;
     static constexpr UINT kDefaultAutopop = 5000;
@@ -41,6 +45,7 @@ private:
 
     void OnMouse(HWND window, UINT msg, LPARAM lParam);
     void Leave();
+    bool PointerOnCurrentTool();
     void Show();
     // TTN_POP to the tool and hide; phase becomes next.
     void Hide(Phase next);
