@@ -27,7 +27,13 @@ int GetSystemMetrics(int index) {
     case SM_CXHSCROLL:
         return g_scrollBarSize;
     case SM_CYCAPTION:
+    case SM_CXSIZE:
+    case SM_CYSIZE:
         return 18;
+    case SM_CXMINTRACK:
+        return 112;
+    case SM_CYMINTRACK:
+        return 27;
     case SM_CXBORDER:
     case SM_CYBORDER:
         return 1;

@@ -8,6 +8,7 @@
 #include "platform/win/test/TestApi.h"
 
 #include "platform/tests/forms/host/StubbornForm.h"
+#include "platform/tests/forms/mdi/MdiFormFixture.h"
 #include "testsupport/CleanPlatform.h"
 #include "testsupport/ErrorOf.h"
 
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace forms;
+using mditest::MdiFormTest;
 using Log = std::vector<std::string>;
 
 // ---- The window level: a frame, its client and children whose procedure logs activation ----
@@ -204,67 +206,6 @@ TEST_F(MdiWindowTest, ArrangingSkipsHiddenAndMinimisedChildrenAndRestoresAMaximi
 }
 
 // ---- The form level ----
-
-class Strip : public UserControl {
-public:
-    static const ole::ClassInfo& Info() {
-        static const ole::ClassInfo info = ole::ClassBuilder<Strip>("Strip").Build();
-        return info;
-    }
-    const ole::ClassInfo& GetClassInfo() const override { return Info(); }
-    bool Alignable() const override { return true; }
-};
-
-class MdiFormTest : public testsupport::CleanPlatform {
-protected:
-    void SetUp() override {
-        CleanPlatform::SetUp();
-        frame = MdiForm::Create("frmMain");
-        frame->SetPixelBounds(win::RECT{0, 0, 500, 400});
-        frame->LoadForm();
-        top = Site("m_Top", win::RECT{0, 0, 100, 25}, 1);
-        left = Site("m_Left", win::RECT{0, 25, 60, 100}, 3);
-        frame->Show(ole::Variant::Missing(), ole::Variant::Missing());
-        win::test::pump();
-    }
-    void TearDown() override {
-        for (auto& child : children) {
-            if (child->IsLoaded())
-                child->UnloadForm();
-        }
-        children.clear();
-        top = left = nullptr;
-        if (frame->IsLoaded())
-            frame->UnloadForm();
-        frame = nullptr;
-        CleanPlatform::TearDown();
-    }
-    ole::Ptr<Extender> Site(std::string name, const win::RECT& bounds, int16_t align) {
-        auto site = Extender::Host(
-            ole::MakeObject<Strip>(),
-            [&](const ole::Ptr<Extender>& s) { frame->AddControl(s, name, nullptr, bounds); },
-            nullptr);
-        site->SetAlign(align);
-        return site;
-    }
-    ole::Ptr<Form> Child(std::string name) { return Adopt(Form::Create(std::move(name))); }
-    ole::Ptr<Form> Adopt(ole::Ptr<Form> child) {
-        child->SetMDIChild(true);
-        child->SetPixelBounds(win::RECT{10, 20, 210, 170});
-        children.push_back(child);
-        return child;
-    }
-    win::RECT ClientArea() const {
-        win::RECT rect;
-        win::GetWindowRect(frame->ClientWindow(), &rect);
-        win::MapWindowPoints({}, frame->Window(), reinterpret_cast<win::POINT*>(&rect), 2);
-        return rect;
-    }
-
-    ole::Ptr<MdiForm> frame;
-    ole::Ptr<Extender> top, left;
-    std::vector<ole::Ptr<Form>> children;
-};
 
 TEST_F(MdiFormTest, AlignedControlsTakeStripsAndTheClientTakesTheRest) {
     win::RECT inside;

@@ -2,6 +2,7 @@
 
 #include "platform/win/Win.h"
 #include "platform/win/controls/mdi/MdiArrange.h"
+#include "platform/win/controls/mdi/MdiChildFrame.h"
 
 #include <unordered_map>
 
@@ -157,6 +158,12 @@ LRESULT DefFrameProcA(HWND hwnd, HWND hwndMDIClient, UINT msg, WPARAM wParam, LP
             MoveWindow(hwndMDIClient, 0, 0, LOWORD(static_cast<DWORD>(lParam)),
                        HIWORD(static_cast<DWORD>(lParam)), TRUE);
             return 0;
+        case WM_NCACTIVATE:
+            // The active child's caption follows its frame's.
+            if (const HWND active = ActiveChild(hwndMDIClient)) {
+                SendMessageA(active, WM_NCACTIVATE, wParam, 0);
+            }
+            break;
         case WM_SETFOCUS:
             if (const HWND active = ActiveChild(hwndMDIClient)) {
                 SetFocus(active);
@@ -179,6 +186,27 @@ LRESULT DefMDIChildProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE:
         SendMessageA(client, WM_MDIDESTROY, static_cast<WPARAM>(HandleToParam(hwnd)), 0);
         return 0;
+    case WM_NCHITTEST:
+        return mdi::ChildFrameHitTest(hwnd, {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCPAINT:
+        mdi::PaintChildFrame(hwnd, ActiveChild(client) == hwnd &&
+                                       GetActiveWindow() == GetAncestor(client, GA_ROOT));
+        return 0;
+    case WM_NCACTIVATE:
+        mdi::PaintChildFrame(hwnd, wParam != 0);
+        return TRUE;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (mdi::ChildFrameButtonDown(hwnd, static_cast<int>(wParam), msg == WM_NCLBUTTONDBLCLK)) {
+            return 0;
+        }
+        break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MOVE || (wParam & 0xFFF0) == SC_SIZE) {
+            mdi::TrackMoveSize(hwnd, wParam);
+            return 0;
+        }
+        break;
     default:
         break;
     }

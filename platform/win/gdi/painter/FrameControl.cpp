@@ -83,6 +83,32 @@ void CloseCross(DeviceContext& dc, const RECT& inside, COLORREF color) {
     }
 }
 
+// A window of the glyph's size with a two-pixel title bar.
+void WindowGlyph(DeviceContext& dc, const RECT& box, COLORREF color) {
+    dc.FillSolid({box.left, box.top, box.right, box.top + 2}, color);
+    dc.FillSolid({box.left, box.top, box.left + 1, box.bottom}, color);
+    dc.FillSolid({box.right - 1, box.top, box.right, box.bottom}, color);
+    dc.FillSolid({box.left, box.bottom - 1, box.right, box.bottom}, color);
+}
+
+// Minimise: a bar along the bottom; maximise: a window; restore: two overlapping windows.
+void SizeGlyph(DeviceContext& dc, const RECT& inside, UINT part, COLORREF color) {
+    const int g = std::max(4, std::min(Width(inside), Height(inside)) - 3);
+    const int x0 = inside.left + (Width(inside) - g) / 2;
+    const int y0 = inside.top + (Height(inside) - g) / 2;
+    if (part == DFCS_CAPTIONMIN) {
+        dc.FillSolid({x0 + 1, y0 + g - 2, x0 + g - 3, y0 + g}, color);
+    } else if (part == DFCS_CAPTIONMAX) {
+        WindowGlyph(dc, {x0, y0, x0 + g, y0 + g}, color);
+    } else {
+        const int s = g - 3;
+        WindowGlyph(dc, {x0 + 3, y0, x0 + 3 + s, y0 + s}, color);
+        const RECT front{x0, y0 + 3, x0 + s, y0 + 3 + s};
+        dc.FillSolid(front, GetSysColor(COLOR_BTNFACE));
+        WindowGlyph(dc, front, color);
+    }
+}
+
 RECT CenteredSquare(const RECT& rect) {
     const int s = std::min(Width(rect), Height(rect));
     const int left = rect.left + (Width(rect) - s) / 2;
@@ -150,6 +176,8 @@ bool FrameControl::Draw(DeviceContext& dc, RECT& rect, UINT type, UINT state) {
         const RECT inside = DrawFace(dc, rect, state);
         if (part == DFCS_CAPTIONCLOSE) {
             CloseCross(dc, Shifted(inside, state), GlyphColor(state));
+        } else if (part <= DFCS_CAPTIONRESTORE) {
+            SizeGlyph(dc, Shifted(inside, state), part, GlyphColor(state));
         }
         return true;
     }

@@ -1,0 +1,176 @@
+// The frame of an MDI child: caption buttons, hit codes, moving, sizing and caption activity.
+#include "platform/tests/forms/mdi/MdiFormFixture.h"
+
+#include "platform/win/test/Probes.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using forms::Form;
+using mditest::MdiFormTest;
+
+// The classic frame: 4 pixels thick, an 18-pixel caption whose buttons are 16 by 14 pixels,
+// 2 pixels below the caption's top and 2 from its right end, maximise and minimise side by side
+// 2 pixels left of close.
+constexpr int kFrame = 4;
+constexpr int kButtonWidth = 16;
+constexpr int kButtonHeight = 14;
+
+class MdiChildFrameTest : public MdiFormTest {
+protected:
+    void SetUp() override {
+        MdiFormTest::SetUp();
+        child = Child("frmDoc");
+        child->Show(ole::Variant::Missing(), ole::Variant::Missing());
+        win::test::pump();
+    }
+    void TearDown() override {
+        child = nullptr;
+        MdiFormTest::TearDown();
+    }
+    win::HWND Window() const { return child->Window(); }
+    win::RECT Box() const {
+        win::RECT r;
+        win::GetWindowRect(Window(), &r);
+        return r;
+    }
+    // The child's window rectangle in its client's coordinates.
+    win::RECT Place() const {
+        win::RECT r = Box();
+        win::MapWindowPoints({}, frame->ClientWindow(), reinterpret_cast<win::POINT*>(&r), 2);
+        return r;
+    }
+    // A point given in the child's window coordinates, on the screen.
+    win::POINT At(int x, int y) const { return {Box().left + x, Box().top + y}; }
+    int Width() const { return Box().right - Box().left; }
+    int Height() const { return Box().bottom - Box().top; }
+    // The centre of the index-th caption button from the right (0 close, 1 maximise, 2 minimise).
+    win::POINT Button(int index) const {
+        const int right = Width() - kFrame - 2 - (index > 0 ? 2 : 0) - index * kButtonWidth;
+        return At(right - kButtonWidth / 2, kFrame + 2 + kButtonHeight / 2);
+    }
+    int Hit(win::POINT screen) const {
+        return static_cast<int>(win::SendMessageA(
+            Window(), win::WM_NCHITTEST, 0,
+            win::MAKELPARAM(static_cast<uint16_t>(screen.x), static_cast<uint16_t>(screen.y))));
+    }
+    void Click(win::POINT screen) {
+        win::test::click(screen);
+        win::test::pump();
+    }
+
+    ole::Ptr<Form> child;
+};
+
+TEST_F(MdiChildFrameTest, TheFrameAnswersWithSidesCornersAndCaptionButtons) {
+    const int w = Width();
+    const int h = Height();
+    const struct {
+        win::POINT at;
+        int hit;
+    } cases[] = {
+        {Button(0), win::HTCLOSE},         {Button(1), win::HTMAXBUTTON},
+        {Button(2), win::HTMINBUTTON},     {At(w / 2, kFrame + 3), win::HTCAPTION},
+        {At(1, h / 2), win::HTLEFT},       {At(w - 2, h / 2), win::HTRIGHT},
+        {At(w / 2, 1), win::HTTOP},        {At(w / 2, h - 2), win::HTBOTTOM},
+        {At(1, 1), win::HTTOPLEFT},        {At(w - 2, 1), win::HTTOPRIGHT},
+        {At(1, h - 2), win::HTBOTTOMLEFT}, {At(w - 2, h - 2), win::HTBOTTOMRIGHT},
+        {At(w / 2, h / 2), win::HTCLIENT},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hit(c.at), c.hit) << c.at.x << "," << c.at.y;
+
+    // The buttons are drawn: a raised face with its glyph where the caption colour was.
+    const win::POINT close = Button(0);
+    EXPECT_EQ(win::test::WindowPixel(Window(), close.x - Box().left - kButtonWidth / 2 + 3,
+                                     close.y - Box().top - kButtonHeight / 2 + 3),
+              win::GetSysColor(win::COLOR_BTNFACE));
+}
+
+TEST_F(MdiChildFrameTest, DraggingTheCaptionMovesAndAnEdgeSizesAndEscapePutsBack) {
+    const win::RECT start = Place();
+    win::test::drag(At(Width() / 2, kFrame + 3), At(Width() / 2 + 40, kFrame + 33));
+    win::test::pump();
+    EXPECT_EQ(Place(),
+              (win::RECT{start.left + 40, start.top + 30, start.right + 40, start.bottom + 30}));
+
+    const win::RECT moved = Place();
+    win::test::drag(At(Width() - 2, Height() - 2), At(Width() + 48, Height() + 18));
+    win::test::pump();
+    EXPECT_EQ(Place(), (win::RECT{moved.left, moved.top, moved.right + 50, moved.bottom + 20}));
+
+    // Never under the minimum track size (112 by 27).
+    const win::RECT sized = Place();
+    win::test::drag(At(1, Height() / 2), At(Width() - 20, Height() / 2));
+    win::test::pump();
+    EXPECT_EQ(Place().left, sized.right - 112);
+
+    const win::RECT before = Place();
+    win::test::mouseDown(win::test::MouseButton::Left, At(Width() / 2, kFrame + 3));
+    win::test::mouseMove(At(Width() / 2 + 70, kFrame + 50));
+    win::test::keyPress(win::VK_ESCAPE);
+    win::test::mouseUp(win::test::MouseButton::Left, At(Width() / 2 + 70, kFrame + 50));
+    win::test::pump();
+    EXPECT_EQ(Place(), before);
+}
+
+TEST_F(MdiChildFrameTest, CaptionButtonsMaximiseRestoreMinimiseAndClose) {
+    // A press that leaves the button before the release does nothing.
+    win::test::mouseDown(win::test::MouseButton::Left, Button(1));
+    win::test::mouseUp(win::test::MouseButton::Left, At(Width() / 2, Height() / 2));
+    win::test::pump();
+    EXPECT_FALSE(win::IsZoomed(Window()));
+
+    Click(Button(1));
+    EXPECT_TRUE(win::IsZoomed(Window()));
+    EXPECT_EQ(Hit(At(Width() / 2, kFrame + 3)), win::HTCAPTION);
+    Click(Button(1));
+    EXPECT_FALSE(win::IsZoomed(Window()));
+    win::test::doubleClick(At(Width() / 2, kFrame + 3));
+    win::test::pump();
+    EXPECT_TRUE(win::IsZoomed(Window()));
+    win::test::doubleClick(At(Width() / 2, kFrame + 3));
+    win::test::pump();
+    EXPECT_FALSE(win::IsZoomed(Window()));
+
+    Click(Button(2));
+    EXPECT_TRUE(win::IsIconic(Window()));
+    win::ShowWindow(Window(), win::SW_RESTORE);
+    win::test::pump();
+
+    Click(Button(0));
+    EXPECT_FALSE(child->IsLoaded());
+}
+
+// Only the active child of the active frame shows an active caption, and it follows the frame.
+TEST_F(MdiChildFrameTest, TheActiveChildsCaptionFollowsItsFrame) {
+    auto other = Child("frmOther");
+    other->SetPixelBounds(win::RECT{220, 20, 420, 170});
+    other->Show(ole::Variant::Missing(), ole::Variant::Missing());
+    win::test::pump();
+    const auto caption = [](const ole::Ptr<Form>& form) {
+        return win::test::WindowPixel(form->Window(), 60, kFrame + 1);
+    };
+    const win::COLORREF active = win::GetSysColor(win::COLOR_ACTIVECAPTION);
+    const win::COLORREF inactive = win::GetSysColor(win::COLOR_INACTIVECAPTION);
+    EXPECT_EQ(caption(other), active);
+    EXPECT_EQ(caption(child), inactive);
+    child->SetCaption("Renamed");
+    win::test::pump();
+    EXPECT_EQ(caption(child), inactive) << "a caption repaint keeps the inactive look";
+
+    const win::HWND elsewhere =
+        win::CreateWindowExA(0, "Static", "Elsewhere", win::WS_OVERLAPPEDWINDOW | win::WS_VISIBLE,
+                             600, 0, 100, 100, {}, {}, {}, nullptr);
+    win::SetActiveWindow(elsewhere);
+    other->SetCaption("Renamed");
+    win::test::pump();
+    EXPECT_EQ(caption(other), inactive);
+    win::SetActiveWindow(frame->Window());
+    win::test::pump();
+    EXPECT_EQ(caption(other), active);
+    win::DestroyWindow(elsewhere);
+}
+
+} // namespace
