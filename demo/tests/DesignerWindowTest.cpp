@@ -22,6 +22,37 @@ TEST_F(DesignerWindowTest, ItsCaptionIsActiveAgainOnceTheUserComesBackAfterEditi
     EXPECT_EQ(captionColour(), win::GetSysColor(win::COLOR_ACTIVECAPTION));
 }
 
+// By mouse alone: its caption drags it partly out of the main window, whose client then scrolls
+// until it is back, and its close button closes the layout.
+TEST_F(DesignerWindowTest, ItMovesByItsCaptionAndClosesByItsButton) {
+    const win::HWND client = program->Main()->ClientWindow();
+    win::RECT box;
+    win::GetWindowRect(Designer().Window(), &box);
+    const win::POINT caption{box.left + 60, box.top + 10};
+    win::test::drag(caption, {caption.x, caption.y + 150});
+    win::test::pump();
+    win::RECT moved;
+    win::GetWindowRect(Designer().Window(), &moved);
+    EXPECT_EQ(moved.top, box.top + 150);
+    EXPECT_TRUE(win::GetWindowLongA(client, win::GWL_STYLE) & win::WS_VSCROLL);
+    win::test::drag({caption.x, caption.y + 150}, caption);
+    win::test::pump();
+    win::GetWindowRect(Designer().Window(), &moved);
+    EXPECT_FALSE(win::GetWindowLongA(client, win::GWL_STYLE) & win::WS_VSCROLL);
+
+    forms::MessageBoxResponder().SetFunction(
+        [](const forms::MessageBoxRequest&) { return std::optional<int>(forms::vbNo); });
+    Boxes();
+    // The floating properties window lies over the designer's caption buttons.
+    Properties().SetVisible(false);
+    win::test::pump();
+    // Close: 16 by 14 pixels, 2 pixels from the right end of the caption inside the 4-pixel frame.
+    win::test::click({box.right - 4 - 2 - 8, box.top + 4 + 2 + 7});
+    win::test::pump();
+    EXPECT_EQ(Boxes(), std::vector<std::string>{"Form Designer: Do you want to save?"});
+    EXPECT_FALSE(program->PeekDesigner() && program->PeekDesigner()->IsLoaded());
+}
+
 } // namespace
 
 } // namespace sampledesk::test

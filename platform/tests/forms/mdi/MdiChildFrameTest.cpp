@@ -173,4 +173,35 @@ TEST_F(MdiChildFrameTest, TheActiveChildsCaptionFollowsItsFrame) {
     win::DestroyWindow(elsewhere);
 }
 
+// A child beyond the client area gives the client a scroll bar on that axis; the bar moves the
+// children, and goes once they all lie inside.
+TEST_F(MdiChildFrameTest, TheClientScrollsToAChildBeyondItsArea) {
+    const win::HWND client = frame->ClientWindow();
+    const auto style = [&] { return win::GetWindowLongA(client, win::GWL_STYLE); };
+    EXPECT_FALSE(style() & (win::WS_HSCROLL | win::WS_VSCROLL));
+    win::RECT area;
+    win::GetClientRect(client, &area);
+    child->SetPixelBounds(win::RECT{area.right - 100, 20, area.right + 100, 120});
+    win::test::pump();
+    EXPECT_TRUE(style() & win::WS_HSCROLL);
+    EXPECT_FALSE(style() & win::WS_VSCROLL);
+
+    // The bar lies under the client area, its arrows squares of its thickness at either end.
+    win::GetClientRect(client, &area);
+    win::POINT bar{0, area.bottom};
+    win::ClientToScreen(client, &bar);
+    const int thickness = win::GetSystemMetrics(win::SM_CYHSCROLL);
+    const int y = bar.y + thickness / 2;
+    const win::RECT start = Place();
+    win::test::click({bar.x + area.right - thickness / 2, y});
+    win::test::pump();
+    EXPECT_EQ(Place().left, start.left - 18) << "an arrow scrolls a caption's height";
+
+    // The thumb, dragged to the far end, brings the child's right edge into view.
+    win::test::drag({bar.x + thickness + 4, y}, {bar.x + area.right, y});
+    win::test::pump();
+    EXPECT_EQ(Place().right, area.right);
+    EXPECT_FALSE(style() & win::WS_HSCROLL);
+}
+
 } // namespace

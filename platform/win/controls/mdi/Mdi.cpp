@@ -3,6 +3,7 @@
 #include "platform/win/Win.h"
 #include "platform/win/controls/mdi/MdiArrange.h"
 #include "platform/win/controls/mdi/MdiChildFrame.h"
+#include "platform/win/controls/mdi/MdiScroll.h"
 
 #include <unordered_map>
 
@@ -75,6 +76,7 @@ HWND Create(HWND client, const MDICREATESTRUCTA& create) {
         ShowWindow(child, SW_SHOWNA);
         Activate(client, child);
     }
+    mdi::UpdateScrollBars(client);
     return child;
 }
 
@@ -84,6 +86,7 @@ void Destroy(HWND client, HWND child) {
     const bool wasActive = ActiveChild(client) == child;
     const HWND next = NextChild(client, child);
     DestroyWindow(child);
+    mdi::UpdateScrollBars(client);
     if (!wasActive)
         return;
     ActiveChildren().erase(client.Value());
@@ -143,6 +146,23 @@ LRESULT MdiClientWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
                 SetWindowPos(child, {}, 0, 0, LOWORD(static_cast<DWORD>(lParam)),
                              HIWORD(static_cast<DWORD>(lParam)), SWP_NOZORDER | SWP_NOACTIVATE);
         }
+        mdi::UpdateScrollBars(hwnd);
+        return 0;
+    case WM_NCPAINT:
+        DefWindowProcA(hwnd, msg, wParam, lParam);
+        mdi::PaintScrollBars(hwnd);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        if (wParam == static_cast<WPARAM>(HTHSCROLL) || wParam == static_cast<WPARAM>(HTVSCROLL)) {
+            mdi::ScrollBarPress(hwnd, wParam == static_cast<WPARAM>(HTVSCROLL));
+            return 0;
+        }
+        return DefWindowProcA(hwnd, msg, wParam, lParam);
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        mdi::OnScroll(hwnd, msg == WM_VSCROLL, LOWORD(static_cast<DWORD>(wParam)),
+                      static_cast<int16_t>(HIWORD(static_cast<DWORD>(wParam))));
         return 0;
     default:
         return DefWindowProcA(hwnd, msg, wParam, lParam);
@@ -200,6 +220,9 @@ LRESULT DefMDIChildProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         if (mdi::ChildFrameButtonDown(hwnd, static_cast<int>(wParam), msg == WM_NCLBUTTONDBLCLK)) {
             return 0;
         }
+        break;
+    case WM_WINDOWPOSCHANGED:
+        mdi::UpdateScrollBars(client);
         break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MOVE || (wParam & 0xFFF0) == SC_SIZE) {

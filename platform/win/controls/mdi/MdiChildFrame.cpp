@@ -1,8 +1,8 @@
 #include "platform/win/controls/mdi/MdiChildFrame.h"
 
 #include "platform/win/Win.h"
+#include "platform/win/controls/mdi/PointerTracking.h"
 #include "platform/win/gdi/DcGuards.h"
-#include "platform/win/loop/ModalLoop.h"
 
 #include <algorithm>
 
@@ -79,40 +79,8 @@ WPARAM ButtonCommand(HWND child, int hit) {
     }
 }
 
-bool IsPointerMessage(UINT msg) {
-    return (msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONDBLCLK) ||
-           (msg >= WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK);
-}
-
 bool IsRelease(UINT msg) {
     return msg == WM_LBUTTONUP || msg == WM_NCLBUTTONUP;
-}
-
-// Runs the modal loop with the capture on child; onPointer sees every mouse message and says
-// whether the gesture ended, Escape cancels it.
-void TrackWithCapture(HWND child, const std::function<bool(const MSG&)>& onPointer,
-                      const std::function<void()>& onCancel) {
-    bool done = false;
-    SetCapture(child);
-    ModalLoopOptions options;
-    options.disableOwner = false;
-    options.preview = [&](MSG& msg) {
-        if (IsPointerMessage(msg.message)) {
-            done = onPointer(msg) || done;
-            return true;
-        }
-        if (msg.message == WM_KEYDOWN && msg.wParam == static_cast<WPARAM>(VK_ESCAPE)) {
-            onCancel();
-            done = true;
-            return true;
-        }
-        return msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_CHAR;
-    };
-    RunModalLoop(
-        {}, [&] { return done || !IsWindow(child) || GetCapture() != child; }, options);
-    if (GetCapture() == child) {
-        ReleaseCapture();
-    }
 }
 
 void TrackButton(HWND child, int hit) {

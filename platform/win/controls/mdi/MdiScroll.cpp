@@ -1,0 +1,245 @@
+#include "platform/win/controls/mdi/MdiScroll.h"
+
+#include "platform/win/Win.h"
+#include "platform/win/controls/mdi/MdiArrange.h"
+#include "platform/win/controls/mdi/PointerTracking.h"
+#include "platform/win/controls/scrollbar/ScrollBarLayout.h"
+#include "platform/win/gdi/DcGuards.h"
+
+#include <algorithm>
+
+namespace win::mdi {
+
+namespace {
+
+using controls::ScrollBarLayout;
+using controls::ScrollPart;
+using controls::ScrollRange;
+
+DWORD Style(HWND client) {
+    return static_cast<DWORD>(GetWindowLongA(client, GWL_STYLE));
+}
+
+template <class Visit>
+void ForEachChild(HWND client, Visit visit) {
+    for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (IsMdiChild(child) && IsWindowVisible(child)) {
+            visit(child);
+        }
+    }
+}
+
+bool AnyMaximised(HWND client) {
+    bool found = false;
+    ForEachChild(client, [&](HWND child) { found = found || IsZoomed(child); });
+    return found;
+}
+
+// The children's union with the client area of the given size, in client coordinates.
+RECT Extent(HWND client, int width, int height) {
+    RECT all{0, 0, width, height};
+    ForEachChild(client, [&](HWND child) {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints({}, client, reinterpret_cast<POINT*>(&r), 2);
+        UnionRect(&all, &all, &r);
+    });
+    return all;
+}
+
+ScrollRange Range(HWND client, bool vertical) {
+    RECT area;
+    GetClientRect(client, &area);
+    const RECT all = Extent(client, area.right, area.bottom);
+    ScrollRange range;
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = vertical ? all.top : all.left;
+    info.nMax = (vertical ? all.bottom : all.right) - 1;
+    info.nPage = static_cast<UINT>(vertical ? area.bottom : area.right);
+    info.nPos = 0;
+    range.SetInfo(info);
+    return range;
+}
+
+// The bar's strip in window coordinates; empty without the bar.
+RECT BarRect(HWND client, bool vertical) {
+    if (!(Style(client) & (vertical ? WS_VSCROLL : WS_HSCROLL))) {
+        return {};
+    }
+    RECT window;
+    RECT inner;
+    GetWindowRect(client, &window);
+    GetClientRect(client, &inner);
+    MapWindowPoints(client, {}, reinterpret_cast<POINT*>(&inner), 2);
+    OffsetRect(&inner, -window.left, -window.top);
+    if (vertical) {
+        return {inner.right, inner.top, inner.right + GetSystemMetrics(SM_CXVSCROLL), inner.bottom};
+    }
+    return {inner.left, inner.bottom, inner.right, inner.bottom + GetSystemMetrics(SM_CYHSCROLL)};
+}
+
+// Moves every child so that position `to` of the axis becomes the client's origin.
+void ScrollTo(HWND client, bool vertical, int to) {
+    const ScrollRange range = Range(client, vertical);
+    const int delta = range.Clamp(to);
+    if (delta == 0) {
+        return;
+    }
+    ForEachChild(client, [&](HWND child) {
+        RECT r;
+        GetWindowRect(child, &r);
+        MapWindowPoints({}, client, reinterpret_cast<POINT*>(&r), 2);
+        SetWindowPos(child, {}, r.left - (vertical ? 0 : delta), r.top - (vertical ? delta : 0), 0,
+                     0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    });
+    UpdateScrollBars(client);
+}
+
+void PaintBar(HDC hdc, HWND client, bool vertical) {
+    const RECT bar = BarRect(client, vertical);
+    if (IsRectEmpty(&bar)) {
+        return;
+    }
+    const ScrollRange range = Range(client, vertical);
+    const ScrollBarLayout layout(bar, vertical, range, range.Pos());
+    RECT up = layout.LineUpRect();
+    RECT down = layout.LineDownRect();
+    DrawFrameControl(hdc, &up, DFC_SCROLL, vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT);
+    DrawFrameControl(hdc, &down, DFC_SCROLL, vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT);
+    RECT track = layout.TrackRect();
+    FillRect(hdc, &track, GetSysColorBrush(COLOR_SCROLLBAR));
+    if (auto thumb = layout.ThumbRect()) {
+        DrawFrameControl(hdc, &*thumb, DFC_BUTTON, DFCS_BUTTONPUSH);
+    }
+}
+
+} // namespace
+
+void UpdateScrollBars(HWND client) {
+    RECT window;
+    GetWindowRect(client, &window);
+    const DWORD style = Style(client);
+    // The client area the window would have without bars.
+    RECT inner;
+    GetClientRect(client, &inner);
+    int width = inner.right + ((style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    int height = inner.bottom + ((style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+    bool horizontal = false;
+    bool vertical = false;
+    if (!AnyMaximised(client)) {
+        // A bar takes room from the other axis, which may then need its own bar too.
+        for (int pass = 0; pass < 2; ++pass) {
+            const RECT all = Extent(client, width - (vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0),
+                                    height - (horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0));
+            horizontal =
+                all.left < 0 || all.right > width - (vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+            vertical = all.top < 0 ||
+                       all.bottom > height - (horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+        }
+    }
+    const DWORD wanted = (style & ~(WS_HSCROLL | WS_VSCROLL)) | (horizontal ? WS_HSCROLL : 0) |
+                         (vertical ? WS_VSCROLL : 0);
+    if (wanted != style) {
+        SetWindowLongA(client, GWL_STYLE, static_cast<LONG_PTR>(wanted));
+        SetWindowPos(client, {}, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    RedrawWindow(client, nullptr, {}, RDW_FRAME | RDW_INVALIDATE);
+}
+
+void OnScroll(HWND client, bool vertical, WORD code, int thumbPos) {
+    const ScrollRange range = Range(client, vertical);
+    const int line = GetSystemMetrics(SM_CYCAPTION);
+    const int page = static_cast<int>(range.Page());
+    switch (code) {
+    case SB_LINEUP:
+        ScrollTo(client, vertical, -line);
+        break;
+    case SB_LINEDOWN:
+        ScrollTo(client, vertical, line);
+        break;
+    case SB_PAGEUP:
+        ScrollTo(client, vertical, -page);
+        break;
+    case SB_PAGEDOWN:
+        ScrollTo(client, vertical, page);
+        break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION:
+        ScrollTo(client, vertical, thumbPos);
+        break;
+    case SB_TOP:
+        ScrollTo(client, vertical, range.Min());
+        break;
+    case SB_BOTTOM:
+        ScrollTo(client, vertical, range.Max());
+        break;
+    default:
+        break;
+    }
+}
+
+void PaintScrollBars(HWND client) {
+    const WindowDc dc(client, GetWindowDC(client));
+    if (!dc.Get()) {
+        return;
+    }
+    PaintBar(dc.Get(), client, false);
+    PaintBar(dc.Get(), client, true);
+}
+
+void ScrollBarPress(HWND client, bool vertical) {
+    const UINT msg = vertical ? WM_VSCROLL : WM_HSCROLL;
+    RECT window;
+    GetWindowRect(client, &window);
+    const auto local = [&](POINT screen) {
+        return POINT{screen.x - window.left, screen.y - window.top};
+    };
+    POINT cursor;
+    GetCursorPos(&cursor);
+    const ScrollRange range = Range(client, vertical);
+    const ScrollBarLayout layout(BarRect(client, vertical), vertical, range, range.Pos());
+    const POINT start = local(cursor);
+    const ScrollPart part = layout.HitTest(start);
+    const auto send = [&](WORD code, int pos) {
+        SendMessageA(client, msg, MAKEWPARAM(code, static_cast<uint16_t>(pos)), 0);
+    };
+    switch (part) {
+    case ScrollPart::LineUp:
+        send(SB_LINEUP, 0);
+        return;
+    case ScrollPart::LineDown:
+        send(SB_LINEDOWN, 0);
+        return;
+    case ScrollPart::PageUp:
+        send(SB_PAGEUP, 0);
+        return;
+    case ScrollPart::PageDown:
+        send(SB_PAGEDOWN, 0);
+        return;
+    case ScrollPart::Thumb:
+        break;
+    default:
+        return;
+    }
+    // The thumb: positions are relative to where the drag started, as the range moves with it.
+    const int offset = vertical ? BarRect(client, true).top : BarRect(client, false).left;
+    const int grip = layout.Along(start) - offset - layout.ThumbStart();
+    TrackWithCapture(
+        client,
+        [&](const MSG& m) {
+            if (m.message != WM_MOUSEMOVE && m.message != WM_LBUTTONUP) {
+                return false;
+            }
+            const ScrollRange now = Range(client, vertical);
+            const ScrollBarLayout track(BarRect(client, vertical), vertical, now, now.Pos());
+            const int pos = track.PosForThumbStart(track.Along(local(m.pt)) - offset - grip);
+            const bool done = m.message == WM_LBUTTONUP;
+            send(done ? SB_THUMBPOSITION : SB_THUMBTRACK, pos);
+            return done;
+        },
+        [] {});
+}
+
+} // namespace win::mdi

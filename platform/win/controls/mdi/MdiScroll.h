@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+namespace win::mdi {
+
+// The MDI client's scroll bars. A bar shows while a visible child lies beyond the client area on
+// its axis (none while a child is maximised). Its range is the union of the children and the
+// client area in client coordinates, its page the client's size and its position always 0: the
+// client area is the view, and scrolling moves every child the other way.
+//
+//   on a bar                 WM_HSCROLL / WM_VSCROLL to the client
+//   arrow                    SB_LINEUP / SB_LINEDOWN: a caption's height
+//   page area                SB_PAGEUP / SB_PAGEDOWN: the client's size
+//   thumb                    SB_THUMBTRACK while dragged, then SB_THUMBPOSITION
+void UpdateScrollBars(HWND client);
+// WM_HSCROLL and WM_VSCROLL.
+void OnScroll(HWND client, bool vertical, WORD code, int thumbPos);
+// Draws the bars into the strips the non-client area keeps for them.
+void PaintScrollBars(HWND client);
+// WM_NCLBUTTONDOWN on HTHSCROLL or HTVSCROLL.
+void ScrollBarPress(HWND client, bool vertical);
+
+} // namespace win::mdi

@@ -1,0 +1,42 @@
+#include "platform/win/controls/mdi/PointerTracking.h"
+
+#include "platform/win/Win.h"
+#include "platform/win/loop/ModalLoop.h"
+
+namespace win::mdi {
+
+namespace {
+
+bool IsPointerMessage(UINT msg) {
+    return (msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONDBLCLK) ||
+           (msg >= WM_NCMOUSEMOVE && msg <= WM_NCMBUTTONDBLCLK);
+}
+
+} // namespace
+
+void TrackWithCapture(HWND window, const std::function<bool(const MSG&)>& onPointer,
+                      const std::function<void()>& onCancel) {
+    bool done = false;
+    SetCapture(window);
+    ModalLoopOptions options;
+    options.disableOwner = false;
+    options.preview = [&](MSG& msg) {
+        if (IsPointerMessage(msg.message)) {
+            done = onPointer(msg) || done;
+            return true;
+        }
+        if (msg.message == WM_KEYDOWN && msg.wParam == static_cast<WPARAM>(VK_ESCAPE)) {
+            onCancel();
+            done = true;
+            return true;
+        }
+        return msg.message == WM_KEYDOWN || msg.message == WM_KEYUP || msg.message == WM_CHAR;
+    };
+    RunModalLoop(
+        {}, [&] { return done || !IsWindow(window) || GetCapture() != window; }, options);
+    if (GetCapture() == window) {
+        ReleaseCapture();
+    }
+}
+
+} // namespace win::mdi

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/win/WinTypes.h"
+
+#include <functional>
+
+namespace win::mdi {
+
+// A gesture of the pressed mouse: the modal loop runs with the capture on window, onPointer sees
+// every mouse message (wherever it was headed) and says whether the gesture ended; Escape calls
+// onCancel and ends it, as does the capture going elsewhere.
+void TrackWithCapture(HWND window, const std::function<bool(const MSG&)>& onPointer,
+                      const std::function<void()>& onCancel);
+
+} // namespace win::mdi
