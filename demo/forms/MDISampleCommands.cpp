@@ -87,8 +87,15 @@ void MDISample::ShowPropertiesWindow() {
 }
 
 void MDISample::ShowDesigner() {
-    if (auto designer = DesignerWindow())
-        designer->Show({}, {});
+    auto designer = DesignerWindow();
+    if (!designer)
+        return;
+    designer->Show({}, {});
+    // A minimised child shows nothing of itself in the main window: showing it brings it back.
+    constexpr int16_t kMinimized = 1;
+    constexpr int16_t kNormal = 0;
+    if (designer->IsLoaded() && designer->WindowState() == kMinimized)
+        designer->SetWindowState(kNormal);
 }
 
 void MDISample::HideProperties() {

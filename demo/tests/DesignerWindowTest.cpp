@@ -53,6 +53,14 @@ TEST_F(DesignerWindowTest, ItMovesByItsCaptionAndClosesByItsButton) {
     EXPECT_FALSE(program->PeekDesigner() && program->PeekDesigner()->IsLoaded());
 }
 
+TEST_F(DesignerWindowTest, TheViewMenuBringsBackAMinimisedDesigner) {
+    Designer().SetWindowState(1);
+    win::test::pump();
+    Choose({"&View", "&Designer window"});
+    EXPECT_EQ(Designer().WindowState(), 0);
+    EXPECT_TRUE(win::IsWindowVisible(Surface()));
+}
+
 } // namespace
 
 } // namespace sampledesk::test
