@@ -54,8 +54,15 @@ TEST_F(DesignerWindowTest, ItMovesByItsCaptionAndClosesByItsButton) {
 }
 
 TEST_F(DesignerWindowTest, TheViewMenuBringsBackAMinimisedDesigner) {
-    Designer().SetWindowState(1);
+    // The floating properties window lies over the designer's caption buttons.
+    Properties().SetVisible(false);
     win::test::pump();
+    win::RECT box;
+    win::GetWindowRect(Designer().Window(), &box);
+    // Minimise: left of maximise, which lies 2 pixels left of close.
+    win::test::click({box.right - 4 - 2 - 16 - 2 - 16 - 8, box.top + 4 + 2 + 7});
+    win::test::pump();
+    EXPECT_EQ(Designer().WindowState(), 1);
     Choose({"&View", "&Designer window"});
     EXPECT_EQ(Designer().WindowState(), 0);
     EXPECT_TRUE(win::IsWindowVisible(Surface()));

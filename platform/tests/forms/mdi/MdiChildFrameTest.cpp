@@ -134,8 +134,14 @@ TEST_F(MdiChildFrameTest, CaptionButtonsMaximiseRestoreMinimiseAndClose) {
     win::test::pump();
     EXPECT_FALSE(win::IsZoomed(Window()));
 
+    const win::POINT middle = At(Width() / 2, Height() / 2);
     Click(Button(2));
     EXPECT_TRUE(win::IsIconic(Window()));
+    win::POINT inClient = middle;
+    win::ScreenToClient(frame->ClientWindow(), &inClient);
+    EXPECT_EQ(win::test::WindowPixel(frame->ClientWindow(), inClient.x + 2, inClient.y + 2),
+              win::GetSysColor(win::COLOR_APPWORKSPACE))
+        << "the client shows where the minimised child was";
     win::ShowWindow(Window(), win::SW_RESTORE);
     win::test::pump();
 

@@ -8,13 +8,18 @@ namespace win::gdi {
 
 namespace {
 
+// A minimised child shows nothing of itself, so it covers nothing.
+bool Covers(const detail::WindowRecord& record) {
+    return (record.style & WS_VISIBLE) && !(record.style & WS_MINIMIZE);
+}
+
 void SubtractSiblingsAbove(const detail::WindowRecord& record, Region& region) {
     for (HWND sibling : detail::SiblingList(record)) {
         if (sibling == record.hwnd) {
             return;
         }
         const detail::WindowRecord* above = detail::LookupWindow(sibling);
-        if (above && (above->style & WS_VISIBLE)) {
+        if (above && Covers(*above)) {
             region.Subtract(above->windowRect);
         }
     }
@@ -31,7 +36,7 @@ Region VisibleRegion(HWND hwnd, DWORD dcxFlags) {
     if (dcxFlags & DCX_CLIPCHILDREN) {
         for (HWND child : record->children) {
             const detail::WindowRecord* c = detail::LookupWindow(child);
-            if (c && (c->style & WS_VISIBLE)) {
+            if (c && Covers(*c)) {
                 region.Subtract(c->windowRect);
             }
         }
