@@ -117,8 +117,6 @@ void PaintBar(HDC hdc, HWND client, bool vertical) {
 } // namespace
 
 void UpdateScrollBars(HWND client) {
-    RECT window;
-    GetWindowRect(client, &window);
     const DWORD style = Style(client);
     // The client area the window would have without bars.
     RECT inner;
@@ -142,10 +140,12 @@ void UpdateScrollBars(HWND client) {
                          (vertical ? WS_VSCROLL : 0);
     if (wanted != style) {
         SetWindowLongA(client, GWL_STYLE, static_cast<LONG_PTR>(wanted));
+    }
+    // The frame is drawn again for a bar that came or went, or a thumb that moved.
+    if (wanted != style || (wanted & (WS_HSCROLL | WS_VSCROLL))) {
         SetWindowPos(client, {}, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     }
-    RedrawWindow(client, nullptr, {}, RDW_FRAME | RDW_INVALIDATE);
 }
 
 void OnScroll(HWND client, bool vertical, WORD code, int thumbPos) {
