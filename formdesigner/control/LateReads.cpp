@@ -33,7 +33,10 @@ ole::Ptr<ole::Object> ControlIn(const ole::Variant& item) {
     return object;
 }
 
+// A member the control lacks is asked of its class table: a raise costs far more than the read.
 std::optional<ole::Variant> TryRead(const ole::Ptr<ole::Object>& control, std::string_view name) {
+    if (!ole::KnowsMember(ole::Variant(control), name))
+        return std::nullopt;
     try {
         return ReadMember(control, name);
     } catch (const ole::Error&) {
@@ -42,6 +45,8 @@ std::optional<ole::Variant> TryRead(const ole::Ptr<ole::Object>& control, std::s
 }
 
 ole::Ptr<ole::Object> TryReadObject(const ole::Ptr<ole::Object>& control, std::string_view name) {
+    if (!ole::KnowsMember(ole::Variant(control), name))
+        return {};
     try {
         const ole::Variant value = ole::GetObjectProperty(ole::Variant(control), name);
         if (!value.IsObject())

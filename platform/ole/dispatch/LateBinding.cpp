@@ -108,6 +108,13 @@ Variant InvokeNamed(const Variant& obj, DISPID id, uint16_t kinds, std::span<Var
     return RequireObject(obj)->Invoke(id, kinds, ordered);
 }
 
+bool KnowsMember(const Variant& obj, std::string_view name) {
+    const Variant& v = obj.Deref();
+    if (!v.IsObject() || !v.AsObject())
+        return false;
+    return v.AsObject()->GetIDsOfNames(name) != DISPID_UNKNOWN;
+}
+
 Variant GetProperty(const Variant& objOrValue, std::string_view name,
                     std::span<const Variant> args) {
     return ReduceToValue(GetObjectProperty(objOrValue, name, args));

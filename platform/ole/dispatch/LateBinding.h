@@ -12,6 +12,11 @@ namespace ole {
 // a variant. Nothing as the target raises 91 and a plain value 13; an unknown name raises 438; the
 // callee's own errors propagate.
 
+// Whether the object `obj` holds knows the member `name`, asked of its name lookup (its class
+// table, or the object itself where it answers names on its own) without raising: false for
+// Nothing, a plain value or an unknown name. A get of a known member may still raise.
+bool KnowsMember(const Variant& obj, std::string_view name);
+
 // Get "as value": an object result is reduced through its default member, recursively.
 Variant GetProperty(const Variant& objOrValue, std::string_view name,
                     std::span<const Variant> args = {});

@@ -27,6 +27,18 @@ TEST_F(DispatchTest, NamesResolveWithoutCaseAndUnknownOnesFail) {
     EXPECT_EQ(ErrorOf([&] { g->Invoke(99, DISPATCH_METHOD, {}); }), 438);
 }
 
+// A name the object does not know, Nothing and a plain value answer false instead of raising
+// 438, 91 or 13.
+TEST_F(DispatchTest, KnowingAMemberIsAskedWithoutRaising) {
+    Ptr<Gadget> g = Gadget::Create();
+    Variant held(g);
+    EXPECT_TRUE(KnowsMember(Variant(g), "caption"));
+    EXPECT_TRUE(KnowsMember(Variant::ByRef(held), "Child"));
+    EXPECT_FALSE(KnowsMember(Variant(g), "Nope"));
+    EXPECT_FALSE(KnowsMember(Variant(Ptr<Object>()), "Caption"));
+    EXPECT_FALSE(KnowsMember(Variant("text"), "Caption"));
+}
+
 TEST_F(DispatchTest, GetLetAndSetAreDistinguished) {
     Ptr<Gadget> g = Gadget::Create();
     Ptr<Gadget> other = Gadget::Create();
