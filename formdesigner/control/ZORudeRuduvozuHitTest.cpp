@@ -80,12 +80,14 @@ std::vector<ole::Ptr<ole::Object>> ZORudeRuduvozu::ContainedSnapshot() const {
 
 // ---- Rectangles ----
 
+// A container without a scale of its own (a frame) places its children in twips, whatever the
+// designer's units.
 int32_t ZORudeRuduvozu::ContainerScaleMode(const ole::Ptr<ole::Object>& container) {
     if (!container || IsThisDesigner(container))
         return ScaleMode();
     if (const std::optional<ole::Variant> mode = TryRead(container, "ScaleMode"))
         return ole::CLng(*mode);
-    return ScaleMode();
+    return forms::ModeValue(forms::ScaleMode::Twips);
 }
 
 namespace {

@@ -182,4 +182,8 @@ std::string DesignerFixture::Geometry(const ole::Ptr<forms::Control>& control) {
     return text;
 }
 
+std::string UnitsName(const testing::TestParamInfo<Units>& info) {
+    return info.param.name;
+}
+
 } // namespace layoutdesk::test

@@ -18,6 +18,7 @@
 
 #include "platform/forms/control/Control.h"
 #include "platform/forms/host/Extender.h"
+#include "platform/forms/scale/ScaleMode.h"
 #include "platform/forms/test/TestHost.h"
 #include "platform/ole/bag/PropertyBag.h"
 #include "platform/win/WinTypes.h"
@@ -25,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -95,6 +97,24 @@ protected:
     }
 
     ole::Ptr<forms::Control> button;
+};
+
+// The container's ScaleUnits by name; a user scale ("User") gives the surface twips.
+struct Units {
+    const char* name;
+    friend void PrintTo(const Units& units, std::ostream* out) { *out << units.name; }
+};
+std::string UnitsName(const testing::TestParamInfo<Units>& info);
+
+// The designer with the container's ScaleUnits the parameter names.
+class InUnitsFixture : public DesignerFixture, public testing::WithParamInterface<Units> {
+protected:
+    static constexpr int32_t kPixels = forms::ModeValue(forms::ScaleMode::Pixels);
+
+    void SetUp() override {
+        DesignerFixture::SetUp();
+        forms::test::TestHost::SetAmbientScaleUnits(*DesignerExtender(), GetParam().name);
+    }
 };
 
 } // namespace layoutdesk::test

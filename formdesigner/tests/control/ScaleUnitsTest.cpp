@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ostream>
 #include <string>
 
 namespace layoutdesk::test {
@@ -19,21 +18,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::Not;
 
-// The container's ScaleUnits; a user scale ("User") gives the surface twips.
-struct Units {
-    const char* name;
-    friend void PrintTo(const Units& units, std::ostream* out) { *out << units.name; }
-};
-
 // Whatever the container's units, Command1 at pixels (23, 21)-(97, 59) and Line1 from (131, 33)
 // to (229, 91), both off every whole unit, in select mode.
-class ScaleUnitsTest : public DesignerFixture, public testing::WithParamInterface<Units> {
+class ScaleUnitsTest : public InUnitsFixture {
 protected:
-    static constexpr int32_t kPixels = forms::ModeValue(forms::ScaleMode::Pixels);
-
     void SetUp() override {
-        DesignerFixture::SetUp();
-        forms::test::TestHost::SetAmbientScaleUnits(*DesignerExtender(), GetParam().name);
+        InUnitsFixture::SetUp();
         button = GetForm().Add("VB.CommandButton", "Command1", DesignerExtender());
         line = GetForm().Add("VB.Line", "Line1", DesignerExtender());
         for (const auto& control : {button, line})
@@ -123,9 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Units, ScaleUnitsTest,
                          testing::Values(Units{"Twip"}, Units{"Point"}, Units{"Pixel"},
                                          Units{"Inch"}, Units{"Millimeter"}, Units{"Centimeter"},
                                          Units{"Character"}, Units{"User"}),
-                         [](const testing::TestParamInfo<Units>& info) {
-                             return std::string(info.param.name);
-                         });
+                         UnitsName);
 
 } // namespace
 } // namespace layoutdesk::test
