@@ -289,7 +289,8 @@ public:
     void SelectNextControl();
     void SelectPreviousControl();
     bool BelongsToDesigner(const ole::Ptr<ole::Object>& control);
-    void SelectControlsInRect(const win::RECT& pixels, const ole::Ptr<ole::Object>& container);
+    // `band`: the container the band was drawn in; null for the designer.
+    void SelectControlsInRect(const win::RECT& pixels, const ole::Ptr<ole::Object>& band);
 
     // ---- State for painting, the second half's commands and tests ----
     bool HasFocus() const { return m_HasFocus; }

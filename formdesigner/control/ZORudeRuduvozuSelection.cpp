@@ -337,11 +337,14 @@ void ZORudeRuduvozu::StepSelection(bool forward) {
     }
 }
 
+// A band drawn on a surface that held no control at its press has no container: it is drawn in
+// the designer, where the host may have added controls since.
 void ZORudeRuduvozu::SelectControlsInRect(const win::RECT& pixels,
-                                          const ole::Ptr<ole::Object>& container) {
+                                          const ole::Ptr<ole::Object>& band) {
     const ole::Ptr<ole::Object> form = FindForm();
     if (!form)
         return;
+    const ole::Ptr<ole::Object> container = band ? band : ExtenderObject();
     ole::Ptr<ZORudeRuduvozu> self(this);
     RefreshHold hold(*this);
     const BoundsEstimate estimate = EstimateIn(container);

@@ -4,6 +4,7 @@
 
 #include "platform/forms/controls/textbox/TextBox.h"
 #include "platform/forms/form/Form.h"
+#include "platform/ole/convert/Conversions.h"
 #include "platform/ole/dispatch/LateBinding.h"
 #include "platform/ole/font/Font.h"
 #include "platform/win/Win.h"
@@ -34,6 +35,25 @@ TEST_F(EmptyDesignerTest, TabSelectsNothingAndReturns) {
     Designer().SelectNextControl();
     Designer().SelectPreviousControl();
     EXPECT_EQ(Designer().GetSelectedControls()->Count(), 0);
+}
+
+// A host draws controls as the demo does: the band's end adds one where the band was and goes
+// back to select mode. Every control drawn, the first on an empty surface included, is selected.
+TEST_F(EmptyDesignerTest, EveryControlDrawnIsSelected) {
+    int drawn = 0;
+    OnEvent([&](ole::DISPID id, std::span<ole::Variant> args) {
+        if (id != ZORudeRuduvozu::EvRubberBandEnd)
+            return;
+        const auto at = [&](size_t i) { return static_cast<int32_t>(ole::CSng(args[i].Deref())); };
+        Add("VB.CommandButton", "Command" + std::to_string(++drawn),
+            {at(0), at(1), at(0) + at(2), at(1) + at(3)});
+        Designer().LetMode(ksModeSelect);
+    });
+    for (const win::POINT start : {win::POINT{20, 20}, win::POINT{150, 100}}) {
+        Designer().LetMode(ksModeDraw);
+        Drag(start, {start.x + 60, start.y + 40});
+        EXPECT_THAT(Selected(), ElementsAre("Command" + std::to_string(drawn)));
+    }
 }
 
 // A removed control leaves its entry behind; it neither keeps other controls from being selected
