@@ -265,8 +265,13 @@ public:
     bool IsLineControl(const ole::Ptr<ole::Object>& control) const;
 
     // ---- Painting (pixels) ----
-    // Grid and grab handles in the design modes; nothing in run mode.
+    // Grid and grab handles in the design modes; nothing in run mode. Inside the pass of
+    // PaintWithHandlesOnTop the handles wait for it.
     void PaintDesigner(const win::RECT& rect);
+    // The surface's WM_PAINT with the grab handles drawn after everything it paints, the
+    // windowless controls included.
+    void PaintWithHandlesOnTop(win::HWND hwnd, win::WPARAM wParam, win::LPARAM lParam);
+    void PaintHandles(const win::RECT& rect);
     void DrawGrid(win::HDC hdc, const win::RECT& rect);
     void DrawHandles(win::HDC hdc, const ole::Ptr<ole::Object>& control, uint32_t fill,
                      uint32_t border);
@@ -443,6 +448,8 @@ private:
     bool DrawGridRows(win::HDC hdc, const GridDots& dots, win::COLORREF color);
     std::optional<HandleStyle> HandleStyleFor(win::HDC hdc, uint32_t fill, uint32_t border);
     static void PaintHandle(win::HDC hdc, const win::RECT& handle, const HandleStyle& style);
+    // `rect` cut to the client area; false when nothing is left.
+    bool Within(win::RECT& rect) const;
     // The control's rectangle in pixels, pinned to the drawing range.
     bool PixelRect(const ole::Ptr<ole::Object>& control, win::RECT& rect);
     void InvertFrame(win::HDC hdc, const InvertedShapes::Frame& frame);
@@ -506,6 +513,8 @@ private:
     // What the coming WM_PAINT repaints, hosted windows included; the paint DC's clip box
     // leaves those out.
     std::optional<win::RECT> m_paintArea;
+    // Inside PaintWithHandlesOnTop's own paint.
+    bool m_paintPass = false;
     bool m_IsSubclassed = false;
     bool m_hooked = false;
     bool m_initialized = false;

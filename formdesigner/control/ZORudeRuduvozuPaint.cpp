@@ -1,5 +1,6 @@
-// The paint pass of the design modes: dirty hosted windows first, then the grid dots and the grab
-// handles of the selection over them (locked controls with the two handle colours exchanged).
+// The paint pass of the design modes: the grid dots beneath the windowless controls, then the dirty
+// hosted windows, then the grab handles of the selection over everything (locked controls with
+// the two handle colours exchanged).
 
 #include "formdesigner/control/ZORudeRuduvozu.h"
 
@@ -17,6 +18,23 @@
 
 namespace layoutdesk {
 
+namespace {
+
+// Marks the pass, and ends it however the paint ends.
+class PaintPass {
+public:
+    explicit PaintPass(bool& flag) : m_flag(flag), m_outer(std::exchange(flag, true)) {}
+    ~PaintPass() { m_flag = m_outer; }
+    PaintPass(const PaintPass&) = delete;
+    PaintPass& operator=(const PaintPass&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_outer;
+};
+
+} // namespace
+
 // Only the part being painted is drawn again. Elsewhere the surface still shows its dots and
 // handles, and the windowless controls over them are not painted again: dots drawn there would
 // land on top of those controls. A hosted window repainted in this pass covers the frame and
@@ -26,21 +44,44 @@ void ZORudeRuduvozu::OnPaint() {
     const std::optional<win::RECT> area = std::exchange(m_paintArea, std::nullopt);
     if (!m_shapes.Empty())
         m_shapesPainted = true;
-    win::RECT client{};
     win::RECT painted{};
-    if (!win::GetClientRect(hWnd(), &client))
-        return;
     if (area)
         painted = *area;
     else if (win::GetClipBox(hDC(), &painted) <= win::NULLREGION)
         return;
-    if (win::IntersectRect(&painted, &painted, &client))
+    if (Within(painted))
         PaintDesigner(painted);
+}
+
+bool ZORudeRuduvozu::Within(win::RECT& rect) const {
+    win::RECT client{};
+    return win::GetClientRect(hWnd(), &client) && win::IntersectRect(&rect, &rect, &client);
+}
+
+// The surface's paint runs inside this one, sent again to the window's own procedure: the grid
+// beneath the windowless controls, which the container draws after the paint event. The handles
+// go on top of everything once it returns.
+void ZORudeRuduvozu::PaintWithHandlesOnTop(win::HWND hwnd, win::WPARAM wParam, win::LPARAM lParam) {
+    std::optional<win::RECT> area = m_paintArea;
+    {
+        const PaintPass pass(m_paintPass);
+        win::SendMessageA(hwnd, win::WM_PAINT, wParam, lParam);
+    }
+    if (area && Within(*area) && m_Mode != ksModeRun)
+        PaintHandles(*area);
 }
 
 void ZORudeRuduvozu::PaintDesigner(const win::RECT& rect) {
     if (m_Mode == ksModeRun)
         return;
+    if (m_ShowGrid)
+        DrawGrid(hDC(), rect);
+    // Painted outside the listener's pass, the handles cannot wait for the windowless controls.
+    if (!m_paintPass)
+        PaintHandles(rect);
+}
+
+void ZORudeRuduvozu::PaintHandles(const win::RECT& rect) {
     ole::Ptr<ZORudeRuduvozu> self(this);
     // The windowed controls directly inside are the surface's child windows; walking those asks
     // nothing of the windowless ones, however many there are.
@@ -48,10 +89,6 @@ void ZORudeRuduvozu::PaintDesigner(const win::RECT& rect) {
          child = win::GetWindow(child, win::GW_HWNDNEXT))
         if (win::GetUpdateRect(child, nullptr, win::FALSE))
             win::UpdateWindow(child);
-    // The paint's own DC: dots only where this paint draws, beneath the windowless controls
-    // painted after it.
-    if (m_ShowGrid)
-        DrawGrid(hDC(), rect);
     // Not clipped to the hosted windows: handles may cover them.
     const win::WindowDc dc(hWnd(), win::GetDCEx(hWnd(), {}, win::DCX_PARENTCLIP));
     if (!dc.Get())

@@ -155,6 +155,23 @@ TEST_F(PaintTest, DotsStayBeneathWindowlessControlsOutsideThePaint) {
     EXPECT_EQ(At(15, 15), handleFill);
 }
 
+// Handles lie on top: a windowless control over one, painted after the surface, leaves it whole,
+// in a paint of the whole surface and in one of the handle alone.
+TEST_F(PaintTest, AWindowlessControlOverAHandleLeavesItOnTop) {
+    // Pixels (98, 30)-(160, 50), over Command1's right handle at (100, 37)-(107, 44).
+    auto label = Add("VB.Label", "Label1", {1470, 450, 2400, 750});
+    ole::LetProperty(ole::Variant(label), "BackColor", ole::Variant(int32_t{0x0000FF}));
+    Designer().LetMode(ksModeSelect);
+    Designer().SelectControl(ole::Variant(button));
+    EXPECT_EQ(At(103, 40), handleFill);
+    EXPECT_EQ(At(120, 40), 0x0000FFU);
+    const win::RECT handle{100, 37, 107, 44};
+    win::InvalidateRect(Surface(), &handle, win::TRUE);
+    EXPECT_EQ(At(103, 40), handleFill);
+    win::InvalidateRect(Surface(), nullptr, win::TRUE);
+    EXPECT_EQ(At(103, 40), handleFill);
+}
+
 // Sizes far beyond any screen draw pinned to the drawing range instead of overflowing: a huge
 // handle covers the surface beside the control, and the grid of a surface much larger than its
 // form walks only the part that shows.
