@@ -107,6 +107,8 @@ void ZORudeRuduvozu::InitDesigner() {
 }
 
 void ZORudeRuduvozu::TeardownDesigner() {
+    UnfollowWindows();
+    m_placesShown.clear();
     UnsubclassSelf();
     m_SelectedControls = nullptr;
     m_LockedControls = nullptr;
@@ -147,12 +149,18 @@ void ZORudeRuduvozu::UnsubclassSelf() {
 // mode changes, and a press is only handled while it has the focus.
 win::LRESULT ZORudeRuduvozu::WindowMsgListener(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,
                                                win::LPARAM lParam, bool& bRouteToOriginal) {
+    if (hwnd != m_subclassedWnd) {
+        OnFollowedMessage(hwnd, Msg, lParam);
+        return 0;
+    }
     if (Msg == win::WM_SETFOCUS) {
         m_HasFocus = true;
     } else if (Msg == win::WM_KILLFOCUS) {
         m_HasFocus = false;
     } else if (Msg == win::WM_PAINT && !m_paintPass) {
         win::RECT area{};
+        if (win::GetUpdateRect(hwnd, &area, win::FALSE))
+            FollowSelection(false, area);
         m_paintArea.reset();
         if (win::GetUpdateRect(hwnd, &area, win::FALSE))
             m_paintArea = area;

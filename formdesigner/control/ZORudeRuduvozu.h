@@ -248,6 +248,9 @@ public:
     static std::string ControlKey(const ole::Ptr<ole::Object>& control);
     void PurgeDeadControls();
     void AddDirtyRect(const ole::Ptr<ole::Object>& control);
+    // A place in designer units with its handles, in pixels; an empty place adds nothing.
+    win::RECT HandleArea(win::RECT units) const;
+    void AddDirtyArea(const win::RECT& units);
     void AddSelectionDirtyRect();
     void FlushDirtyRect();
     void SetHitCursor(int32_t hitCode);
@@ -419,6 +422,18 @@ private:
     void StepSelection(bool forward);
     // Stores a new handle size and repaints the selection's handles, old and new.
     void ResizeHandles(const std::function<void()>& store);
+    // ---- Handles that follow their controls ----
+    win::RECT ShownPlace(const ole::Ptr<ole::Object>& control);
+    void NoteShownPlace(const ole::Ptr<ole::Object>& control);
+    void ForgetShownPlace(const ole::Ptr<ole::Object>& control);
+    // Repaints the handles of every selected control that is no longer where they show: each
+    // one when `moved` or the layout moved on, else those whose handles meet `area` (a paint
+    // there, in designer client pixels).
+    void FollowSelection(bool moved, const std::optional<win::RECT>& area);
+    void FollowWindows();
+    void UnfollowWindows();
+    void OnFollowedMessage(win::HWND hwnd, win::UINT msg, win::LPARAM lParam);
+
     // Clears AllLocked and marks the selection for repainting; false when it was clear already.
     bool EndLockAll();
     // Runs a batch of selection or lock changes under LockRefresh and flushes once at the end.
@@ -536,6 +551,14 @@ private:
     InvertedShapes m_shapes;
     // A paint ran while shapes were on record: it may have taken some of them off the screen.
     bool m_shapesPainted = false;
+
+    // Where each selected control's handles show, in designer units (empty: none), by id; the
+    // layout version last compared, and the windows subclassed to hear of changes.
+    std::unordered_map<uint32_t, win::RECT> m_placesShown;
+    uint64_t m_followedVersion = 0;
+    bool m_following = false;
+    bool m_followedWindowsStale = false;
+    std::vector<win::HWND> m_followedWnds;
 
     // Rectangle indexes by container id, all built at one layout version.
     std::unordered_map<uint32_t, std::unique_ptr<ControlRectIndex>> m_rectIndexes;

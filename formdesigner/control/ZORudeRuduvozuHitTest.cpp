@@ -483,30 +483,48 @@ void ZORudeRuduvozu::PurgeDeadControls() {
             if (TryRead(control, "Name"))
                 continue;
             collection->RemoveAt(position);
-            if (collection == m_SelectedControls)
+            if (collection == m_SelectedControls) {
+                ForgetShownPlace(control);
                 AddDirtyRect({});
+            }
         }
     }
 }
 
 // ---- Repaint rectangle and cursor ----
 
+// A selected control's handles show where it is now, once the change is marked.
 void ZORudeRuduvozu::AddDirtyRect(const ole::Ptr<ole::Object>& control) {
-    win::RECT area{};
     if (!control) {
+        win::RECT area{};
         win::GetClientRect(hWnd(), &area);
-    } else {
-        win::RECT rect{};
-        if (!GetControlRect(control, rect))
-            return;
-        NormalizeRect(rect);
-        const float hx = 2 * m_HandleSizeX;
-        const float hy = 2 * m_HandleSizeY;
-        area = {PixelsX(static_cast<float>(rect.left) - hx),
-                PixelsY(static_cast<float>(rect.top) - hy),
-                PixelsX(static_cast<float>(rect.right) + hx),
-                PixelsY(static_cast<float>(rect.bottom) + hy)};
+        const win::RECT before = m_DirtyRect;
+        win::UnionRect(&m_DirtyRect, &before, &area);
+        return;
     }
+    win::RECT rect{};
+    if (!GetControlRect(control, rect))
+        return;
+    AddDirtyArea(rect);
+    if (const auto shown = m_placesShown.find(ole::PtrOfObject(control.Get()));
+        shown != m_placesShown.end())
+        shown->second = ShownPlace(control);
+}
+
+win::RECT ZORudeRuduvozu::HandleArea(win::RECT units) const {
+    NormalizeRect(units);
+    const float hx = 2 * m_HandleSizeX;
+    const float hy = 2 * m_HandleSizeY;
+    return {PixelsX(static_cast<float>(units.left) - hx),
+            PixelsY(static_cast<float>(units.top) - hy),
+            PixelsX(static_cast<float>(units.right) + hx),
+            PixelsY(static_cast<float>(units.bottom) + hy)};
+}
+
+void ZORudeRuduvozu::AddDirtyArea(const win::RECT& units) {
+    if (units.left == 0 && units.top == 0 && units.right == 0 && units.bottom == 0)
+        return;
+    const win::RECT area = HandleArea(units);
     const win::RECT before = m_DirtyRect;
     win::UnionRect(&m_DirtyRect, &before, &area);
 }

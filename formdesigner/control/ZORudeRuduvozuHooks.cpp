@@ -68,6 +68,9 @@ int32_t ZORudeRuduvozu::OnMouseHook(int32_t nCode, win::WPARAM wParam, win::LPAR
     if (nCode < 0 || !own || (info.hwnd != own && !win::IsChild(own, info.hwnd)))
         return 0;
     bNoCallNextHook = true;
+    // What lies under the press is where the controls are now; their handles show there first.
+    if (wParam == win::WM_LBUTTONDOWN)
+        FollowSelection(false, std::nullopt);
 
     win::POINT pt = info.pt;
     win::ScreenToClient(own, &pt);

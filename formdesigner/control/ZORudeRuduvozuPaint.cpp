@@ -4,7 +4,9 @@
 
 #include "formdesigner/control/ZORudeRuduvozu.h"
 
+#include "formdesigner/control/FlagHold.h"
 #include "formdesigner/control/HitGeometry.h"
+#include "formdesigner/control/LateReads.h"
 
 #include "shared/util/ColorUtils.h"
 
@@ -17,23 +19,6 @@
 #include <utility>
 
 namespace layoutdesk {
-
-namespace {
-
-// Marks the pass, and ends it however the paint ends.
-class PaintPass {
-public:
-    explicit PaintPass(bool& flag) : m_flag(flag), m_outer(std::exchange(flag, true)) {}
-    ~PaintPass() { m_flag = m_outer; }
-    PaintPass(const PaintPass&) = delete;
-    PaintPass& operator=(const PaintPass&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_outer;
-};
-
-} // namespace
 
 // Only the part being painted is drawn again. Elsewhere the surface still shows its dots and
 // handles, and the windowless controls over them are not painted again: dots drawn there would
@@ -64,7 +49,7 @@ bool ZORudeRuduvozu::Within(win::RECT& rect) const {
 void ZORudeRuduvozu::PaintWithHandlesOnTop(win::HWND hwnd, win::WPARAM wParam, win::LPARAM lParam) {
     std::optional<win::RECT> area = m_paintArea;
     {
-        const PaintPass pass(m_paintPass);
+        const FlagHold pass(m_paintPass);
         win::SendMessageA(hwnd, win::WM_PAINT, wParam, lParam);
     }
     if (area && Within(*area) && m_Mode != ksModeRun)
@@ -102,6 +87,10 @@ void ZORudeRuduvozu::PaintHandles(const win::RECT& rect) {
     for (const uint32_t id : selected) {
         const ole::Ptr<ole::Object> control = ole::ObjectFromPtr(id);
         if (!control || estimate.SurelyMisses(control, rect, reach) || !HasNameProperty(control))
+            continue;
+        // A hidden control is not hit, and shows no handles.
+        const std::optional<ole::Variant> visible = TryRead(control, "Visible");
+        if (visible && visible->ValueType() == ole::VT_BOOL && !visible->AsBool())
             continue;
         const bool locked = IsLocked(ole::Variant(control));
         const uint32_t fill = locked ? m_HandleBorderColor : m_HandleColor;

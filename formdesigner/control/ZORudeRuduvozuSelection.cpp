@@ -3,6 +3,7 @@
 
 #include "formdesigner/control/ZORudeRuduvozu.h"
 
+#include "formdesigner/control/FlagHold.h"
 #include "formdesigner/control/LateReads.h"
 #include "formdesigner/control/RefreshHold.h"
 #include "formdesigner/library/LayoutdeskErrors.h"
@@ -136,6 +137,7 @@ void ZORudeRuduvozu::SelectControl(const ole::Variant& aControl) {
             return;
     }
     Enter(m_SelectedControls, control);
+    NoteShownPlace(control);
     AddDirtyRect(control);
     FlushDirtyRect();
     RaiseWithControl(EvControlSelected, control);
@@ -147,6 +149,7 @@ void ZORudeRuduvozu::DeselectControl(const ole::Variant& aControl) {
     ole::Ptr<ZORudeRuduvozu> self(this);
     const ole::Ptr<ole::Object> control = aControl.Deref().AsObject();
     Leave(m_SelectedControls, control);
+    ForgetShownPlace(control);
     AddDirtyRect(control);
     FlushDirtyRect();
     RaiseWithControl(EvControlDeselected, control);
@@ -373,6 +376,8 @@ void ZORudeRuduvozu::FlushDirtyRect() {
     std::optional<std::vector<ole::Ptr<ole::Object>>> near =
         ControlsNear(ExtenderObject(), m_DirtyRect, 0);
     const BoundsEstimate estimate = EstimateIn(ExtenderObject());
+    // Showing the windows again moves nothing the handles follow.
+    const FlagHold showing(m_following);
     for (const ole::Ptr<ole::Object>& control : near ? *near : ContainedSnapshot()) {
         ole::ResumeNext([&] {
             win::RECT rect{};
@@ -388,6 +393,7 @@ void ZORudeRuduvozu::FlushDirtyRect() {
         });
     }
     win::SetRectEmpty(&m_DirtyRect);
+    FollowWindows();
 }
 
 } // namespace layoutdesk

@@ -172,6 +172,47 @@ TEST_F(PaintTest, AWindowlessControlOverAHandleLeavesItOnTop) {
     EXPECT_EQ(At(103, 40), handleFill);
 }
 
+// Whoever changes a selected control, its handles follow it: host code setting Left, Width,
+// Visible or Container, for a windowed and a windowless control, on the surface and in a frame.
+TEST_F(PaintTest, HandlesFollowAControlChangedByTheHost) {
+    // Frame1 at pixels (150, 20)-(290, 190); each control 40 pixels high.
+    auto frame = Add("VB.Frame", "Frame1", {2250, 300, 4350, 2850});
+    auto label = Add("VB.Label", "Label1", {300, 1500, 1500, 2100});
+    auto inFrame = Add("VB.Label", "Label2", {300, 450, 1500, 1050}, frame);
+    Designer().LetMode(ksModeSelect);
+    Designer().LetShowGrid(false);
+    const auto let = [](const ole::Ptr<forms::Control>& control, const char* member, auto value) {
+        ole::LetProperty(ole::Variant(control), member, ole::Variant(value));
+    };
+    const struct {
+        ole::Ptr<forms::Control> control;
+        int x, y;
+    } cases[] = {{button, 0, 20}, {label, 0, 100}, {inFrame, 150, 50}};
+    for (const auto& [control, x, y] : cases) {
+        SCOPED_TRACE(control->Name());
+        Designer().DeselectAllControl();
+        let(control, "Left", 300.0F);
+        let(control, "Width", 600.0F);
+        Designer().SelectControl(ole::Variant(control));
+        ASSERT_EQ(At(x + 15, y - 5), handleFill);
+        let(control, "Left", 600.0F);
+        EXPECT_EQ(At(x + 15, y - 5), face);
+        EXPECT_EQ(At(x + 35, y - 5), handleFill);
+        let(control, "Width", 1050.0F);
+        EXPECT_EQ(At(x + 83, y + 20), face);
+        EXPECT_EQ(At(x + 113, y + 20), handleFill);
+        let(control, "Visible", false);
+        EXPECT_EQ(At(x + 35, y - 5), face);
+        let(control, "Visible", true);
+        EXPECT_EQ(At(x + 35, y - 5), handleFill);
+    }
+    // Label2 leaves its frame for the surface, at (40, 30) there.
+    ole::SetProperty(ole::Variant(inFrame), "Container",
+                     ole::Variant(ole::Ptr<ole::Object>(DesignerExtender())));
+    EXPECT_EQ(At(150 + 35, 50 - 5), face);
+    EXPECT_EQ(At(35, 25), handleFill);
+}
+
 // Sizes far beyond any screen draw pinned to the drawing range instead of overflowing: a huge
 // handle covers the surface beside the control, and the grid of a surface much larger than its
 // form walks only the part that shows.

@@ -1,0 +1,180 @@
+// Grab handles that follow their controls whoever changes them: the properties window or host
+// code setting Left, Width, Visible, Container or ZOrder. The designer keeps the place each
+// selected control's handles show around and compares it with where the control is when it may
+// have changed: when the layout moved on (a move, a size, a restack, a new container), and for
+// a paint, where a windowless control hidden or shown repainted. It learns of those from its own
+// paints and presses and, by subclassing, from the windows of the selected controls (moved,
+// sized, restacked) and of the containers between them and the surface (moved, or repainted for
+// a windowless child). Only what is selected is watched.
+
+#include "formdesigner/control/ZORudeRuduvozu.h"
+
+#include "formdesigner/control/FlagHold.h"
+#include "formdesigner/control/LateReads.h"
+
+#include "shared/subclass/SubclassWnd.h"
+
+#include "platform/forms/control/Control.h"
+#include "platform/forms/control/LayoutVersion.h"
+#include "platform/ole/convert/Conversions.h"
+#include "platform/ole/error/ResumeNext.h"
+#include "platform/win/Win.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace layoutdesk {
+
+namespace {
+
+bool SameRect(const win::RECT& a, const win::RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+bool IsNoPlace(const win::RECT& place) {
+    return SameRect(place, {});
+}
+
+forms::Control* FormControl(const ole::Ptr<ole::Object>& object) {
+    return dynamic_cast<forms::Control*>(object.Get());
+}
+
+} // namespace
+
+// Designer units; empty for a control that shows no handles (hidden, or not placeable).
+win::RECT ZORudeRuduvozu::ShownPlace(const ole::Ptr<ole::Object>& control) {
+    win::RECT rect{};
+    const std::optional<ole::Variant> visible = TryRead(control, "Visible");
+    bool shown = false;
+    if (visible)
+        ole::ResumeNext([&] { shown = ole::CBool(*visible); });
+    if (!shown || !GetControlRect(control, rect))
+        return {};
+    return rect;
+}
+
+void ZORudeRuduvozu::NoteShownPlace(const ole::Ptr<ole::Object>& control) {
+    m_placesShown[ole::PtrOfObject(control.Get())] = ShownPlace(control);
+    m_followedWindowsStale = true;
+}
+
+void ZORudeRuduvozu::ForgetShownPlace(const ole::Ptr<ole::Object>& control) {
+    m_placesShown.erase(ole::PtrOfObject(control.Get()));
+    m_followedWindowsStale = true;
+}
+
+void ZORudeRuduvozu::FollowSelection(bool moved, const std::optional<win::RECT>& area) {
+    if (m_following || m_LockRefresh || m_Mode == ksModeRun || m_placesShown.empty())
+        return;
+    const FlagHold pass(m_following);
+    ole::Ptr<ZORudeRuduvozu> self(this);
+    const uint64_t version = forms::LayoutVersion();
+    moved = std::exchange(m_followedVersion, version) != version || moved;
+    if (!moved && !area)
+        return;
+    bool changed = false;
+    for (auto it = m_placesShown.begin(); it != m_placesShown.end();) {
+        const ole::Ptr<ole::Object> control = ole::ObjectFromPtr(it->first);
+        if (!control) {
+            it = m_placesShown.erase(it);
+            continue;
+        }
+        // A hidden control may show again anywhere.
+        win::RECT meet{};
+        const win::RECT shownArea = HandleArea(it->second);
+        if (!moved && !IsNoPlace(it->second) && !win::IntersectRect(&meet, &shownArea, &*area)) {
+            ++it;
+            continue;
+        }
+        const win::RECT now = ShownPlace(control);
+        if (!SameRect(now, it->second)) {
+            AddDirtyArea(it->second);
+            AddDirtyArea(now);
+            it->second = now;
+            changed = true;
+        }
+        ++it;
+    }
+    if (!changed)
+        return;
+    m_followedWindowsStale = true;
+    FlushDirtyRect();
+    // The flush shows the hosted windows it met again, which counts as moving them.
+    m_followedVersion = forms::LayoutVersion();
+}
+
+// The windows of the selected controls and of the containers between the selection and the
+// surface, subclassed while the selection lasts.
+void ZORudeRuduvozu::FollowWindows() {
+    if (!std::exchange(m_followedWindowsStale, false) || !m_IsSubclassed)
+        return;
+    std::vector<win::HWND> controls;
+    std::vector<win::HWND> containers;
+    ole::Ptr<ole::Object> container;
+    for (const auto& [id, place] : m_placesShown) {
+        const ole::Ptr<ole::Object> control = ole::ObjectFromPtr(id);
+        const forms::Control* formControl = FormControl(control);
+        if (!formControl || formControl->IsDead())
+            continue;
+        if (!formControl->IsWindowless() && formControl->Window())
+            controls.push_back(formControl->Window());
+        if (!container)
+            container = formControl->Container();
+    }
+    for (int depth = 0; container && !IsThisDesigner(container) && depth < 64; ++depth) {
+        const forms::Control* formControl = FormControl(container);
+        if (!formControl || formControl->IsDead() || !formControl->Window())
+            break;
+        containers.push_back(formControl->Window());
+        container = formControl->Container();
+    }
+    UnfollowWindows();
+    for (const auto& [windows, messages] :
+         {std::pair{&controls,
+                    std::vector<win::UINT>{win::WM_WINDOWPOSCHANGED, win::WM_SHOWWINDOW}},
+          std::pair{&containers, std::vector<win::UINT>{win::WM_WINDOWPOSCHANGED, win::WM_PAINT}}})
+        for (const win::HWND hwnd : *windows) {
+            if (std::ranges::find(m_followedWnds, hwnd) != m_followedWnds.end())
+                continue;
+            shared::SubclassWindow(hwnd, *this);
+            for (const win::UINT msg : messages)
+                shared::HookMessage(hwnd, msg);
+            m_followedWnds.push_back(hwnd);
+        }
+}
+
+void ZORudeRuduvozu::UnfollowWindows() {
+    for (const win::HWND hwnd : std::exchange(m_followedWnds, {}))
+        if (win::IsWindow(hwnd))
+            shared::UnsubclassWindow(hwnd);
+}
+
+void ZORudeRuduvozu::OnFollowedMessage(win::HWND hwnd, win::UINT msg, win::LPARAM lParam) {
+    if (m_following)
+        return;
+    if (msg == win::WM_PAINT) {
+        win::RECT update{};
+        if (!win::GetUpdateRect(hwnd, &update, win::FALSE))
+            return;
+        win::MapWindowPoints(hwnd, hWnd(), reinterpret_cast<win::POINT*>(&update), 2);
+        FollowSelection(false, update);
+        return;
+    }
+    // The window has its new place already (shown or hidden: its control's Visible has
+    // changed); its control notes the change only after this.
+    FollowSelection(true, std::nullopt);
+    if (msg != win::WM_WINDOWPOSCHANGED)
+        return;
+    const auto* pos = reinterpret_cast<const win::WINDOWPOS*>(lParam);
+    // Restacked, a sibling may now cover the handles.
+    if (!pos || (pos->flags & win::SWP_NOZORDER) || m_LockRefresh)
+        return;
+    const ole::Ptr<forms::Control> control = forms::Control::FromWindow(hwnd);
+    if (!control || !m_placesShown.contains(ole::PtrOfObject(control.Get())))
+        return;
+    const FlagHold pass(m_following);
+    AddDirtyRect(ole::Ptr<ole::Object>(control));
+    FlushDirtyRect();
+}
+
+} // namespace layoutdesk
