@@ -35,20 +35,24 @@ ole::Ptr<ole::Object> ControlIn(const ole::Variant& item) {
 
 // A member the control lacks is asked of its class table: a raise costs far more than the read.
 std::optional<ole::Variant> TryRead(const ole::Ptr<ole::Object>& control, std::string_view name) {
-    if (!ole::KnowsMember(ole::Variant(control), name))
+    const ole::Variant target(control);
+    const ole::DISPID id = ole::MemberIdOf(target, name);
+    if (id == ole::DISPID_UNKNOWN)
         return std::nullopt;
     try {
-        return ReadMember(control, name);
+        return ole::GetPropertyById(target, id);
     } catch (const ole::Error&) {
         return std::nullopt;
     }
 }
 
 ole::Ptr<ole::Object> TryReadObject(const ole::Ptr<ole::Object>& control, std::string_view name) {
-    if (!ole::KnowsMember(ole::Variant(control), name))
+    const ole::Variant target(control);
+    const ole::DISPID id = ole::MemberIdOf(target, name);
+    if (id == ole::DISPID_UNKNOWN)
         return {};
     try {
-        const ole::Variant value = ole::GetObjectProperty(ole::Variant(control), name);
+        const ole::Variant value = ole::GetObjectPropertyById(target, id);
         if (!value.IsObject())
             return {};
         return value.AsObject();

@@ -248,9 +248,10 @@ public:
     static std::string ControlKey(const ole::Ptr<ole::Object>& control);
     void PurgeDeadControls();
     void AddDirtyRect(const ole::Ptr<ole::Object>& control);
-    // A place in designer units with its handles, in pixels; an empty place adds nothing.
+    // A place in designer units with its handles, in pixels.
     win::RECT HandleArea(win::RECT units) const;
-    void AddDirtyArea(const win::RECT& units);
+    // An empty area adds nothing.
+    void AddDirtyArea(const win::RECT& pixels);
     void AddSelectionDirtyRect();
     void FlushDirtyRect();
     void SetHitCursor(int32_t hitCode);
@@ -423,9 +424,11 @@ private:
     // Stores a new handle size and repaints the selection's handles, old and new.
     void ResizeHandles(const std::function<void()>& store);
     // ---- Handles that follow their controls ----
-    win::RECT ShownPlace(const ole::Ptr<ole::Object>& control);
-    void NoteShownPlace(const ole::Ptr<ole::Object>& control);
-    void ForgetShownPlace(const ole::Ptr<ole::Object>& control);
+    bool ShowsHandles(const ole::Ptr<ole::Object>& control);
+    // The control's HandleArea; empty when it shows no handles (hidden, or not placeable).
+    win::RECT ShownArea(const ole::Ptr<ole::Object>& control);
+    void StartFollowing(const ole::Ptr<ole::Object>& control);
+    void StopFollowing(const ole::Ptr<ole::Object>& control);
     // Repaints the handles of every selected control that is no longer where they show: each
     // one when `moved` or the layout moved on, else those whose handles meet `area` (a paint
     // there, in designer client pixels).
@@ -552,7 +555,7 @@ private:
     // A paint ran while shapes were on record: it may have taken some of them off the screen.
     bool m_shapesPainted = false;
 
-    // Where each selected control's handles show, in designer units (empty: none), by id; the
+    // Where each selected control's handles show, in pixels (empty: none), by id; the
     // layout version last compared, and the windows subclassed to hear of changes.
     std::unordered_map<uint32_t, win::RECT> m_placesShown;
     uint64_t m_followedVersion = 0;

@@ -31,8 +31,8 @@ bool SameRect(const win::RECT& a, const win::RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
-bool IsNoPlace(const win::RECT& place) {
-    return SameRect(place, {});
+bool IsNoArea(const win::RECT& area) {
+    return SameRect(area, {});
 }
 
 forms::Control* FormControl(const ole::Ptr<ole::Object>& object) {
@@ -41,24 +41,28 @@ forms::Control* FormControl(const ole::Ptr<ole::Object>& object) {
 
 } // namespace
 
-// Designer units; empty for a control that shows no handles (hidden, or not placeable).
-win::RECT ZORudeRuduvozu::ShownPlace(const ole::Ptr<ole::Object>& control) {
-    win::RECT rect{};
+bool ZORudeRuduvozu::ShowsHandles(const ole::Ptr<ole::Object>& control) {
     const std::optional<ole::Variant> visible = TryRead(control, "Visible");
     bool shown = false;
     if (visible)
         ole::ResumeNext([&] { shown = ole::CBool(*visible); });
-    if (!shown || !GetControlRect(control, rect))
-        return {};
-    return rect;
+    return shown;
 }
 
-void ZORudeRuduvozu::NoteShownPlace(const ole::Ptr<ole::Object>& control) {
-    m_placesShown[ole::PtrOfObject(control.Get())] = ShownPlace(control);
+win::RECT ZORudeRuduvozu::ShownArea(const ole::Ptr<ole::Object>& control) {
+    win::RECT rect{};
+    if (!ShowsHandles(control) || !GetControlRect(control, rect))
+        return {};
+    return HandleArea(rect);
+}
+
+// The place is taken by the AddDirtyRect that follows a selection.
+void ZORudeRuduvozu::StartFollowing(const ole::Ptr<ole::Object>& control) {
+    m_placesShown[ole::PtrOfObject(control.Get())] = {};
     m_followedWindowsStale = true;
 }
 
-void ZORudeRuduvozu::ForgetShownPlace(const ole::Ptr<ole::Object>& control) {
+void ZORudeRuduvozu::StopFollowing(const ole::Ptr<ole::Object>& control) {
     m_placesShown.erase(ole::PtrOfObject(control.Get()));
     m_followedWindowsStale = true;
 }
@@ -81,12 +85,11 @@ void ZORudeRuduvozu::FollowSelection(bool moved, const std::optional<win::RECT>&
         }
         // A hidden control may show again anywhere.
         win::RECT meet{};
-        const win::RECT shownArea = HandleArea(it->second);
-        if (!moved && !IsNoPlace(it->second) && !win::IntersectRect(&meet, &shownArea, &*area)) {
+        if (!moved && !IsNoArea(it->second) && !win::IntersectRect(&meet, &it->second, &*area)) {
             ++it;
             continue;
         }
-        const win::RECT now = ShownPlace(control);
+        const win::RECT now = ShownArea(control);
         if (!SameRect(now, it->second)) {
             AddDirtyArea(it->second);
             AddDirtyArea(now);

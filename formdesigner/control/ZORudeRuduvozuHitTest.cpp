@@ -484,7 +484,7 @@ void ZORudeRuduvozu::PurgeDeadControls() {
                 continue;
             collection->RemoveAt(position);
             if (collection == m_SelectedControls) {
-                ForgetShownPlace(control);
+                StopFollowing(control);
                 AddDirtyRect({});
             }
         }
@@ -498,17 +498,17 @@ void ZORudeRuduvozu::AddDirtyRect(const ole::Ptr<ole::Object>& control) {
     if (!control) {
         win::RECT area{};
         win::GetClientRect(hWnd(), &area);
-        const win::RECT before = m_DirtyRect;
-        win::UnionRect(&m_DirtyRect, &before, &area);
+        AddDirtyArea(area);
         return;
     }
     win::RECT rect{};
     if (!GetControlRect(control, rect))
         return;
-    AddDirtyArea(rect);
+    const win::RECT area = HandleArea(rect);
+    AddDirtyArea(area);
     if (const auto shown = m_placesShown.find(ole::PtrOfObject(control.Get()));
         shown != m_placesShown.end())
-        shown->second = ShownPlace(control);
+        shown->second = ShowsHandles(control) ? area : win::RECT{};
 }
 
 win::RECT ZORudeRuduvozu::HandleArea(win::RECT units) const {
@@ -521,12 +521,9 @@ win::RECT ZORudeRuduvozu::HandleArea(win::RECT units) const {
             PixelsY(static_cast<float>(units.bottom) + hy)};
 }
 
-void ZORudeRuduvozu::AddDirtyArea(const win::RECT& units) {
-    if (units.left == 0 && units.top == 0 && units.right == 0 && units.bottom == 0)
-        return;
-    const win::RECT area = HandleArea(units);
+void ZORudeRuduvozu::AddDirtyArea(const win::RECT& pixels) {
     const win::RECT before = m_DirtyRect;
-    win::UnionRect(&m_DirtyRect, &before, &area);
+    win::UnionRect(&m_DirtyRect, &before, &pixels);
 }
 
 // Every selected control's handles, for a change that alters them all.

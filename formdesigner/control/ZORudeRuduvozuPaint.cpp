@@ -6,7 +6,6 @@
 
 #include "formdesigner/control/FlagHold.h"
 #include "formdesigner/control/HitGeometry.h"
-#include "formdesigner/control/LateReads.h"
 
 #include "shared/util/ColorUtils.h"
 
@@ -89,8 +88,8 @@ void ZORudeRuduvozu::PaintHandles(const win::RECT& rect) {
         if (!control || estimate.SurelyMisses(control, rect, reach) || !HasNameProperty(control))
             continue;
         // A hidden control is not hit, and shows no handles.
-        const std::optional<ole::Variant> visible = TryRead(control, "Visible");
-        if (visible && visible->ValueType() == ole::VT_BOOL && !visible->AsBool())
+        if (const auto shown = m_placesShown.find(id);
+            shown != m_placesShown.end() && win::IsRectEmpty(&shown->second))
             continue;
         const bool locked = IsLocked(ole::Variant(control));
         const uint32_t fill = locked ? m_HandleBorderColor : m_HandleColor;

@@ -137,7 +137,7 @@ void ZORudeRuduvozu::SelectControl(const ole::Variant& aControl) {
             return;
     }
     Enter(m_SelectedControls, control);
-    NoteShownPlace(control);
+    StartFollowing(control);
     AddDirtyRect(control);
     FlushDirtyRect();
     RaiseWithControl(EvControlSelected, control);
@@ -149,7 +149,7 @@ void ZORudeRuduvozu::DeselectControl(const ole::Variant& aControl) {
     ole::Ptr<ZORudeRuduvozu> self(this);
     const ole::Ptr<ole::Object> control = aControl.Deref().AsObject();
     Leave(m_SelectedControls, control);
-    ForgetShownPlace(control);
+    StopFollowing(control);
     AddDirtyRect(control);
     FlushDirtyRect();
     RaiseWithControl(EvControlDeselected, control);

@@ -108,11 +108,12 @@ Variant InvokeNamed(const Variant& obj, DISPID id, uint16_t kinds, std::span<Var
     return RequireObject(obj)->Invoke(id, kinds, ordered);
 }
 
-bool KnowsMember(const Variant& obj, std::string_view name) {
+DISPID MemberIdOf(const Variant& obj, std::string_view name) {
     const Variant& v = obj.Deref();
-    if (!v.IsObject() || !v.AsObject())
-        return false;
-    return v.AsObject()->GetIDsOfNames(name) != DISPID_UNKNOWN;
+    if (!v.IsObject())
+        return DISPID_UNKNOWN;
+    const Ptr<Object> object = v.AsObject();
+    return object ? object->GetIDsOfNames(name) : DISPID_UNKNOWN;
 }
 
 Variant GetProperty(const Variant& objOrValue, std::string_view name,

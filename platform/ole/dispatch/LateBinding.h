@@ -12,10 +12,11 @@ namespace ole {
 // a variant. Nothing as the target raises 91 and a plain value 13; an unknown name raises 438; the
 // callee's own errors propagate.
 
-// Whether the object `obj` holds knows the member `name`, asked of its name lookup (its class
-// table, or the object itself where it answers names on its own) without raising: false for
-// Nothing, a plain value or an unknown name. A get of a known member may still raise.
-bool KnowsMember(const Variant& obj, std::string_view name);
+// The id of the member `name` of the object `obj` holds, asked of its name lookup (its class
+// table, or the object itself where it answers names on its own) without raising:
+// DISPID_UNKNOWN for Nothing, a plain value or an unknown name. A call of a known member by its
+// id may still raise.
+DISPID MemberIdOf(const Variant& obj, std::string_view name);
 
 // Get "as value": an object result is reduced through its default member, recursively.
 Variant GetProperty(const Variant& objOrValue, std::string_view name,

@@ -27,16 +27,16 @@ TEST_F(DispatchTest, NamesResolveWithoutCaseAndUnknownOnesFail) {
     EXPECT_EQ(ErrorOf([&] { g->Invoke(99, DISPATCH_METHOD, {}); }), 438);
 }
 
-// A name the object does not know, Nothing and a plain value answer false instead of raising
+// A name the object does not know, Nothing and a plain value answer no member instead of raising
 // 438, 91 or 13.
-TEST_F(DispatchTest, KnowingAMemberIsAskedWithoutRaising) {
+TEST_F(DispatchTest, AMembersIdIsAskedWithoutRaising) {
     Ptr<Gadget> g = Gadget::Create();
     Variant held(g);
-    EXPECT_TRUE(KnowsMember(Variant(g), "caption"));
-    EXPECT_TRUE(KnowsMember(Variant::ByRef(held), "Child"));
-    EXPECT_FALSE(KnowsMember(Variant(g), "Nope"));
-    EXPECT_FALSE(KnowsMember(Variant(Ptr<Object>()), "Caption"));
-    EXPECT_FALSE(KnowsMember(Variant("text"), "Caption"));
+    EXPECT_EQ(MemberIdOf(Variant(g), "caption"), Gadget::Caption);
+    EXPECT_EQ(MemberIdOf(Variant::ByRef(held), "ITEMDATA"), Gadget::ItemData);
+    EXPECT_EQ(MemberIdOf(Variant(g), "Nope"), DISPID_UNKNOWN);
+    EXPECT_EQ(MemberIdOf(Variant(Ptr<Object>()), "Caption"), DISPID_UNKNOWN);
+    EXPECT_EQ(MemberIdOf(Variant("text"), "Caption"), DISPID_UNKNOWN);
 }
 
 TEST_F(DispatchTest, GetLetAndSetAreDistinguished) {
