@@ -84,11 +84,8 @@ void ZORudeRuduvozu::InitDesigner() {
     m_SelectedControls = ole::Collection::Create();
     m_LockedControls = ole::Collection::Create();
     m_Mode = ksModeRun;
-    const int32_t mode = ScaleMode();
     m_HandleSizeX = DefaultHandleSizeX();
     m_HandleSizeY = DefaultHandleSizeY();
-    m_HitTolerance = ConvertX(2, forms::ModeValue(forms::ScaleMode::Pixels), mode);
-    m_NudgeStep = ConvertX(1, forms::ModeValue(forms::ScaleMode::Pixels), mode);
     m_ShowGrid = true;
     m_GridSizeX = DefaultGridSizeX();
     m_GridSizeY = DefaultGridSizeY();
@@ -259,6 +256,16 @@ float ZORudeRuduvozu::ConvertX(float value, int32_t from, int32_t to) const {
 float ZORudeRuduvozu::ConvertY(float value, int32_t from, int32_t to) const {
     return ScaleY(value, ole::Variant(static_cast<int16_t>(from)),
                   ole::Variant(static_cast<int16_t>(to)));
+}
+
+// Pixels in the surface's scale as it is now, a user scale its code set included.
+float ZORudeRuduvozu::HitTolerance() const {
+    return ConvertX(2, forms::ModeValue(forms::ScaleMode::Pixels), ScaleMode());
+}
+
+float ZORudeRuduvozu::NudgeStep(bool vertical) const {
+    const int32_t pixels = forms::ModeValue(forms::ScaleMode::Pixels);
+    return vertical ? ConvertY(1, pixels, ScaleMode()) : ConvertX(1, pixels, ScaleMode());
 }
 
 int32_t ZORudeRuduvozu::PixelsX(float units) const {

@@ -306,8 +306,9 @@ public:
     bool IsSubclassed() const { return m_IsSubclassed; }
     bool IsCapturing() const { return m_IsCapturing; }
     int32_t CurrentHitCode() const { return m_HitCode; }
-    float HitTolerance() const { return m_HitTolerance; }
-    float NudgeStep() const { return m_NudgeStep; }
+    // Two pixels, and one pixel across or down, in the surface's units.
+    float HitTolerance() const;
+    float NudgeStep(bool vertical = false) const;
     const win::RECT& TrackRect() const { return m_TrackRect; }
     const win::RECT& DirtyRect() const { return m_DirtyRect; }
     ole::Ptr<ole::Object> DragContainer() const { return m_DragContainer.Lock(); }
@@ -441,6 +442,8 @@ private:
     bool EndLockAll();
     // Runs a batch of selection or lock changes under LockRefresh and flushes once at the end.
     void WithOneFlush(const std::function<void()>& changes);
+    // Flushes after `changes`, also when they raise (what they did before is repainted).
+    void FlushAfter(const std::function<void()>& changes);
 
     // ---- Drawing of the gesture ----
     void DrawDragFrame(win::HDC hdc, const win::RECT& rect, bool bLine);
@@ -514,8 +517,6 @@ private:
     bool m_AllLocked = false;
     float m_HandleSizeX = 0;
     float m_HandleSizeY = 0;
-    float m_HitTolerance = 0;
-    float m_NudgeStep = 0;
     bool m_ShowGrid = true;
     bool m_AlignToGrid = false;
     float m_GridSizeX = 0;

@@ -29,20 +29,28 @@ bool ZORudeRuduvozu::Eligible(const ole::Ptr<ole::Object>& control) {
     return control && HasNameProperty(control) && !IsLocked(ole::Variant(control));
 }
 
+// A change that raises stops the command, but what it and the changes before it did is
+// repainted.
 void ZORudeRuduvozu::ChangeEachEligible(
     const std::function<void(const ole::Ptr<ole::Object>&)>& change, ole::DISPID eventAfter) {
     ole::Ptr<ZORudeRuduvozu> self(this);
-    for (const uint32_t id : SelectedSnapshot()) {
-        const ole::Ptr<ole::Object> control = ole::ObjectFromPtr(id);
-        if (!Eligible(control))
-            continue;
-        AddDirtyRect(control);
-        change(control);
-        AddDirtyRect(control);
-        if (eventAfter)
-            RaiseWithControl(eventAfter, control);
-    }
-    FlushDirtyRect();
+    FlushAfter([&] {
+        for (const uint32_t id : SelectedSnapshot()) {
+            const ole::Ptr<ole::Object> control = ole::ObjectFromPtr(id);
+            if (!Eligible(control))
+                continue;
+            AddDirtyRect(control);
+            try {
+                change(control);
+            } catch (...) {
+                AddDirtyRect(control);
+                throw;
+            }
+            AddDirtyRect(control);
+            if (eventAfter)
+                RaiseWithControl(eventAfter, control);
+        }
+    });
 }
 
 void ZORudeRuduvozu::AlignSelectedControls(int32_t eAlignType) {

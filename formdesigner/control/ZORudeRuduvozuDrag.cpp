@@ -234,11 +234,10 @@ void ZORudeRuduvozu::MoveFrames(int32_t dx, int32_t dy) {
 // The whole release runs under LockRefresh; one flush repaints what it changed.
 void ZORudeRuduvozu::DesignMouseUp(win::HWND, float pointX, float pointY, bool, bool) {
     ole::Ptr<ZORudeRuduvozu> self(this);
-    {
+    FlushAfter([&] {
         RefreshHold hold(*this);
         EndGesture(Round(pointX), Round(pointY));
-    }
-    FlushDirtyRect();
+    });
 }
 
 // Run mode takes no more mouse messages, so a gesture a host handler switched to it in the middle

@@ -131,7 +131,15 @@ void ZORudeRuduvozu::FollowWindows() {
         containers.push_back(formControl->Window());
         container = formControl->Container();
     }
-    UnfollowWindows();
+    // Windows followed already stay as they are: this may run inside one of their messages.
+    std::erase_if(m_followedWnds, [&](win::HWND hwnd) {
+        if (std::ranges::find(controls, hwnd) != controls.end() ||
+            std::ranges::find(containers, hwnd) != containers.end())
+            return false;
+        if (win::IsWindow(hwnd))
+            shared::UnsubclassWindow(hwnd);
+        return true;
+    });
     for (const auto& [windows, messages] :
          {std::pair{&controls,
                     std::vector<win::UINT>{win::WM_WINDOWPOSCHANGED, win::WM_SHOWWINDOW}},

@@ -324,7 +324,7 @@ int32_t ZORudeRuduvozu::HitTestLine(const ole::Ptr<ole::Object>& line, int32_t X
         borderWidth = ole::CSng(*width);
     const float tolerance =
         ConvertX(borderWidth, forms::ModeValue(forms::ScaleMode::Pixels), twips) / 2 +
-        TwipsX(m_HitTolerance);
+        TwipsX(HitTolerance());
     if (!bodyOnly) {
         if (std::hypot(x - static_cast<float>(ends.left), y - static_cast<float>(ends.top)) <=
             tolerance)
@@ -378,7 +378,7 @@ ole::Ptr<ole::Object> ZORudeRuduvozu::ControlFromPoint(float X, float Y, bool se
     const float y = ConvertY(Y, ScaleMode(), pixelMode);
     const float reach = std::fabs(ConvertX(m_HandleSizeX, ScaleMode(), pixelMode)) +
                         std::fabs(ConvertY(m_HandleSizeY, ScaleMode(), pixelMode)) +
-                        std::fabs(ConvertX(m_HitTolerance, ScaleMode(), pixelMode));
+                        std::fabs(ConvertX(HitTolerance(), ScaleMode(), pixelMode));
     std::optional<std::vector<ole::Ptr<ole::Object>>> near =
         ControlsNear(within, x, y, x, y, reach);
     for (const ole::Ptr<ole::Object>& control : near ? *near : FormControls(form)) {

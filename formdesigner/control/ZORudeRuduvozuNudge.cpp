@@ -27,16 +27,16 @@ bool ZORudeRuduvozu::NudgeOffsets(int16_t keyCode, float& dx, float& dy) {
     dy = 0;
     switch (keyCode) {
     case win::VK_LEFT:
-        dx = -m_NudgeStep;
+        dx = -NudgeStep(false);
         break;
     case win::VK_UP:
-        dy = -m_NudgeStep;
+        dy = -NudgeStep(true);
         break;
     case win::VK_RIGHT:
-        dx = m_NudgeStep;
+        dx = NudgeStep(false);
         break;
     case win::VK_DOWN:
-        dy = m_NudgeStep;
+        dy = NudgeStep(true);
         break;
     default:
         return false;

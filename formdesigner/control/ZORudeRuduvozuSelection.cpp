@@ -171,9 +171,18 @@ void ZORudeRuduvozu::DeselectAllControl() {
 
 // Each change's own flush would walk every hosted control again, once per control changed.
 void ZORudeRuduvozu::WithOneFlush(const std::function<void()>& changes) {
-    {
+    FlushAfter([&] {
         RefreshHold hold(*this);
         changes();
+    });
+}
+
+void ZORudeRuduvozu::FlushAfter(const std::function<void()>& changes) {
+    try {
+        changes();
+    } catch (...) {
+        FlushDirtyRect();
+        throw;
     }
     FlushDirtyRect();
 }

@@ -123,6 +123,24 @@ TEST_F(NudgeTest, TheStepIsOnePixelOfTheSelectionsContainer) {
     EXPECT_EQ(Geometry(inner), "11,10,30,20");
 }
 
+// A scale the surface's code sets makes the step and the hit tolerance one and two pixels of it,
+// across and down: two units a pixel across, half a unit down.
+TEST_F(NudgeTest, TheStepAndToleranceFollowAUserScaleSetInCode) {
+    Designer().SetScaleWidth(600);
+    Designer().SetScaleHeight(100);
+    const auto place = [&] {
+        win::RECT r{};
+        win::GetWindowRect(a->Window(), &r);
+        return win::POINT{r.left, r.top};
+    };
+    const win::POINT before = place();
+    Key(win::VK_RIGHT, Modifiers::Control);
+    Key(win::VK_DOWN, Modifiers::Control);
+    EXPECT_EQ(place().x, before.x + 1);
+    EXPECT_EQ(place().y, before.y + 1);
+    EXPECT_FLOAT_EQ(Designer().HitTolerance(), 4);
+}
+
 // Selected controls removed from the form, the first one among them, are purged on the way; the
 // others are still handled and the host still hears the key.
 TEST_F(NudgeTest, RemovedSelectedControlsAreSkipped) {

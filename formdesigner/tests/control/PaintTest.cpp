@@ -1,5 +1,7 @@
 #include "DesignerFixture.h"
 
+#include "testsupport/ErrorOf.h"
+
 #include "shared/util/ColorUtils.h"
 
 #include "platform/ole/dispatch/LateBinding.h"
@@ -211,6 +213,31 @@ TEST_F(PaintTest, HandlesFollowAControlChangedByTheHost) {
                      ole::Variant(ole::Ptr<ole::Object>(DesignerExtender())));
     EXPECT_EQ(At(150 + 35, 50 - 5), face);
     EXPECT_EQ(At(35, 25), handleFill);
+}
+
+// A command that fails partway has the controls it changed repainted: the nudge fails on a
+// control a handler removed, the grid alignment on a combo box's fixed height.
+TEST_F(PaintTest, ACommandFailingPartwayRepaintsWhatItChanged) {
+    auto label = Add("VB.Label", "Label1", {300, 1200, 1500, 1500});
+    auto combo = Add("VB.ComboBox", "Combo1", {300, 2100, 1500, 2400});
+    Designer().LetMode(ksModeSelect);
+    Designer().LetShowGrid(false);
+    OnEvent([&](ole::DISPID id, std::span<ole::Variant> args) {
+        if (id == ZORudeRuduvozu::EvControlMoving &&
+            args[0].Deref().AsObject().Get() == label.Get())
+            GetForm().RemoveAdded(label);
+    });
+    Designer().SelectControl(ole::Variant(button));
+    Designer().SelectControl(ole::Variant(label));
+    EXPECT_NE(testsupport::ErrorOf([&] { Designer().NudgeSelection(win::VK_DOWN); }), 0);
+    // Command1 went a pixel down, its bottom edge out to pixel 62: the old bottom handles go.
+    EXPECT_EQ(At(15, 60), face);
+    Designer().DeselectAllControl();
+    Designer().SelectControl(ole::Variant(button));
+    Designer().SelectControl(ole::Variant(combo));
+    EXPECT_EQ(testsupport::ErrorOf([&] { Designer().AlignSelectedControls(ksAlignGrid); }), 383);
+    // Command1 went to (24, 24): its old corner handle goes.
+    EXPECT_EQ(At(14, 15), face);
 }
 
 // Sizes far beyond any screen draw pinned to the drawing range instead of overflowing: a huge
