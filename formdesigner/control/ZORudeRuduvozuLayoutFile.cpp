@@ -1,7 +1,9 @@
-// Layout files: the designer's keys and one nested bag per control (containers hold their
-// children's bags) in one serialised property bag. Each step that fails is reported through
-// DisplayError and the next step goes on, except a file that cannot be read at all: that is
-// reported once and nothing is loaded.
+// The designer's layout files, not the geometry of its controls: SaveLayout and LoadLayout, and
+// the steps they share (SaveControls, LoadControls, SaveChildren, LayoutStep, DisplayError). A
+// file is one serialised property bag holding the designer's keys and one nested bag per control
+// (containers hold their children's bags). Each step that fails is reported through DisplayError
+// and the next step goes on, except a file that cannot be read at all: that is reported once and
+// nothing is loaded.
 
 #include "formdesigner/control/ZORudeRuduvozu.h"
 
