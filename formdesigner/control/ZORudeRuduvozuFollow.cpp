@@ -16,8 +16,6 @@
 
 #include "platform/forms/control/Control.h"
 #include "platform/forms/control/LayoutVersion.h"
-#include "platform/ole/convert/Conversions.h"
-#include "platform/ole/error/ResumeNext.h"
 #include "platform/win/Win.h"
 
 #include <algorithm>
@@ -41,12 +39,10 @@ forms::Control* FormControl(const ole::Ptr<ole::Object>& object) {
 
 } // namespace
 
+// Visible is a Boolean; anything else a read gives (a failed read) shows nothing.
 bool ZORudeRuduvozu::ShowsHandles(const ole::Ptr<ole::Object>& control) {
     const std::optional<ole::Variant> visible = TryRead(control, "Visible");
-    bool shown = false;
-    if (visible)
-        ole::ResumeNext([&] { shown = ole::CBool(*visible); });
-    return shown;
+    return visible && visible->ValueType() == ole::VT_BOOL && visible->AsBool();
 }
 
 win::RECT ZORudeRuduvozu::ShownArea(const ole::Ptr<ole::Object>& control) {
