@@ -147,7 +147,7 @@ void ZORudeRuduvozu::UnsubclassSelf() {
 win::LRESULT ZORudeRuduvozu::WindowMsgListener(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,
                                                win::LPARAM lParam, bool& bRouteToOriginal) {
     if (hwnd != m_subclassedWnd) {
-        OnFollowedMessage(hwnd, Msg, lParam);
+        OnFollowedMessage(hwnd, Msg);
         return 0;
     }
     if (Msg == win::WM_SETFOCUS) {

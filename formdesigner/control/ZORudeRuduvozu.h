@@ -436,7 +436,7 @@ private:
     void FollowSelection(bool moved, const std::optional<win::RECT>& area);
     void FollowWindows();
     void UnfollowWindows();
-    void OnFollowedMessage(win::HWND hwnd, win::UINT msg, win::LPARAM lParam);
+    void OnFollowedMessage(win::HWND hwnd, win::UINT msg);
 
     // Clears AllLocked and marks the selection for repainting; false when it was clear already.
     bool EndLockAll();

@@ -156,7 +156,7 @@ void ZORudeRuduvozu::UnfollowWindows() {
             shared::UnsubclassWindow(hwnd);
 }
 
-void ZORudeRuduvozu::OnFollowedMessage(win::HWND hwnd, win::UINT msg, win::LPARAM lParam) {
+void ZORudeRuduvozu::OnFollowedMessage(win::HWND hwnd, win::UINT msg) {
     if (m_following)
         return;
     if (msg == win::WM_PAINT) {
@@ -167,21 +167,9 @@ void ZORudeRuduvozu::OnFollowedMessage(win::HWND hwnd, win::UINT msg, win::LPARA
         FollowSelection(false, update);
         return;
     }
-    // The window has its new place already (shown or hidden: its control's Visible has
-    // changed); its control notes the change only after this.
+    // The window has its new place already (moved, sized, restacked, shown or hidden); its
+    // control notes the change only after this.
     FollowSelection(true, std::nullopt);
-    if (msg != win::WM_WINDOWPOSCHANGED)
-        return;
-    const auto* pos = reinterpret_cast<const win::WINDOWPOS*>(lParam);
-    // Restacked, a sibling may now cover the handles.
-    if (!pos || (pos->flags & win::SWP_NOZORDER) || m_LockRefresh)
-        return;
-    const ole::Ptr<forms::Control> control = forms::Control::FromWindow(hwnd);
-    if (!control || !m_placesShown.contains(ole::PtrOfObject(control.Get())))
-        return;
-    const FlagHold pass(m_following);
-    AddDirtyRect(ole::Ptr<ole::Object>(control));
-    FlushDirtyRect();
 }
 
 } // namespace layoutdesk
