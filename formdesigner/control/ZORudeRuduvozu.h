@@ -83,9 +83,9 @@ enum HitCode : int32_t {
 // them or over hosted controls walks a snapshot of weak ids, so host handlers raised inside a
 // loop may change anything.
 //
-// Coordinates: the designer's scale units with the origin at its client area's top-left.
-// Containers in user scale (ScaleMode 0) are converted through the designer's own ScaleX and
-// ScaleY, which know nothing of the container's user system: such containers are unsupported.
+// Coordinates: the designer's scale units with the origin at its client area's top-left. A
+// control's place is read in its container's units: the container's ScaleMode (a user scale
+// through the container's own ScaleX and ScaleY), twips for a container without one (a frame).
 class ZORudeRuduvozu : public forms::UserControl,
                        public shared::cSubclassListener,
                        public IHookListener {
