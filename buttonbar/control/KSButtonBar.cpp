@@ -1,3 +1,7 @@
+// The button bar's life and plumbing: creation, registration and property pages, resize, ambient
+// changes, Terminate, its boxes and their events, the button area's capture and hook, event
+// raising, cell size and the repaints the model's changes ask for.
+
 #include "buttonbar/control/KSButtonBar.h"
 
 #include "buttonbar/library/ShelfstripIds.h"

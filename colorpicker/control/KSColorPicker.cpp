@@ -1,3 +1,7 @@
+// The colour picker: creation, Initialize and Terminate, its properties (colours, Font,
+// SelectedColor, SystemColorName, tab captions, tooltip colours, hWnd), and the painting and
+// resizing of the colour swatch, text and drop-down button.
+
 #include "colorpicker/control/KSColorPicker.h"
 
 #include "colorpicker/dropdown/frmColorPicker.h"

@@ -1,3 +1,5 @@
+// InitProperties, ReadProperties and WriteProperties.
+
 #include "colorpicker/control/KSColorPicker.h"
 
 #include "colorpicker/dropdown/frmColorPicker.h"

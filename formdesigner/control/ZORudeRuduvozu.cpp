@@ -1,3 +1,7 @@
+// The designer's life and input entry points: creation and registration, the persisted
+// properties, Terminate, set-up and teardown with its own subclass, Mode, focus, key and mouse
+// events, and the conversions between pixels and the designer's units.
+
 #include "formdesigner/control/ZORudeRuduvozu.h"
 
 #include "formdesigner/hooks/WndHooks.h"

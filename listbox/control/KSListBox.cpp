@@ -1,3 +1,7 @@
+// The list box: creation, its persisted properties, Terminate, the combo box it wraps (attached,
+// subclassed, resized to any size), and its members (AddItem, AddItemEx, RemoveItem, Clear, List,
+// ListIndex, ItemData, colours, Font, hWnd).
+
 #include "listbox/control/KSListBox.h"
 
 #include "listbox/library/RowboxTypes.h"

@@ -1,3 +1,7 @@
+// The property list's life: creation and class registration, Initialize, Terminate and the
+// run-time set-up (InitRuntime, the child controls and their events), resize and ambient changes,
+// fonts, event raising and the two row trees behind the views.
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"

@@ -1,3 +1,6 @@
+// The in-place edit's end: committing or cancelling the active editor (CommitActiveEditor,
+// StoreEditedValue, EndEdit, the editor's CommitEdit and CancelEdit) and DisplayError.
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"

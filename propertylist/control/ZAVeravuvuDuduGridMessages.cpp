@@ -1,3 +1,6 @@
+// The grid window's subclass: its paint, control-colour and capture messages, the painting of the
+// row area (PaintGridArea, RefreshGrid) and the row height (CalcRowHeight).
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"

@@ -1,3 +1,6 @@
+// The column headers: their painting and sort arrow, sorting on a header click with the
+// PropertyCompare and CategoryCompare events, the header splitter and AutoFitNameColumn.
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"

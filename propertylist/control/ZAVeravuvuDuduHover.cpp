@@ -1,3 +1,6 @@
+// The hover tooltip over a cell whose text does not fit: mouse moves over the grid, the tip's text
+// and position, and forgetting the cell when the pointer or the rows move on.
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"

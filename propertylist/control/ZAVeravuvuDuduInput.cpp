@@ -1,3 +1,6 @@
+// Mouse, keyboard and scrolling in the grid: the hit test, clicks and double clicks, keys, the
+// scroll bar and the wheel, EnsureNodeVisible, and a property's help (F1).
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"

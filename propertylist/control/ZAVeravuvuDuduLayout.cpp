@@ -1,3 +1,7 @@
+// Geometry: scale-unit conversion, HeaderHeight, the placement of the tabs, headers, grid,
+// description pane and scroll bar (LayoutControls, LayoutRows, UpdateScrollBar), the open editor's
+// cell, the selection and the splitters' moves.
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"

@@ -1,3 +1,5 @@
+// InitProperties, ReadProperties and WriteProperties, with the defaults they share.
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "shared/util/FontUtils.h"

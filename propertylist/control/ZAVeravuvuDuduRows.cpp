@@ -1,3 +1,6 @@
+// How the rows follow the model: properties added, deleted and cleared, a property's value change,
+// a row expanded or collapsed, and a selection whose row went away.
+
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"
