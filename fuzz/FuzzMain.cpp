@@ -4,6 +4,8 @@
 // the seeds as files instead, the corpus a fuzzing engine starts from.
 #include "FuzzSeeds.h"
 
+#include "platform/ole/error/ResumeNext.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -19,6 +21,14 @@ namespace {
 
 void Run(const std::vector<uint8_t>& input) {
     LLVMFuzzerTestOneInput(input.data(), input.size());
+    // An error skipped where none was expected is a finding, as it fails a test.
+    const auto skips = ole::TakeUnexpectedSkips();
+    for (const ole::UnexpectedSkip& skip : skips)
+        std::fprintf(stderr, "unexpected skipped error %d at %s:%u: %s\n", skip.error.Number(),
+                     skip.where.file_name(), static_cast<unsigned>(skip.where.line()),
+                     skip.error.Description().c_str());
+    if (!skips.empty())
+        std::abort();
 }
 
 class Random {

@@ -176,7 +176,7 @@ void KSButtonBar::ConnectBoxEvents() {
             sink->On(entry.first, [weak, handler = entry.second](Args args) {
                 const ole::Ptr<KSButtonBar> self = weak.Lock();
                 if (self && !self->m_released)
-                    ResumeNext([&] { handler(*self, args); });
+                    ResumeNext(ole::AnyError, [&] { handler(*self, args); });
             });
         }
         m_connections.emplace_back(box, ole::ConnectEvents(box, sink));
@@ -307,7 +307,7 @@ win::LRESULT KSButtonBar::WindowMsgListener(win::HWND hwnd, win::UINT Msg, win::
     } else if (Msg == win::WM_PAINT) {
         const win::PaintDc dc(hwnd);
         if (dc.Get() && hwnd == m_hWndButtons)
-            ResumeNext([&] { PaintButtonArea(dc.Get(), dc.Area()); });
+            ResumeNext(ole::NoErrorExpected, [&] { PaintButtonArea(dc.Get(), dc.Area()); });
     }
     return 0;
 }
@@ -317,7 +317,7 @@ void KSButtonBar::ReleaseAll() {
         return;
     m_released = true;
     for (auto& connection : m_connections)
-        ResumeNext([&] { ole::DisconnectEvents(connection.first, connection.second); });
+        ole::DisconnectEvents(connection.first, connection.second);
     m_connections.clear();
     m_MouseIcon = nullptr;
     m_ToolTip.reset();

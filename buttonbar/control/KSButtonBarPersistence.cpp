@@ -275,9 +275,9 @@ void KSButtonBar::OnReadProperties(ole::PropertyBag& bag) {
         LetLockRefresh(storedLockRefresh);
     } catch (...) {
         m_bReading = false;
-        ResumeNext([&] { LetLayoutSuspended(false); });
-        ResumeNext([&] { LetLockRefresh(false); });
-        ResumeNext([&] { EnsureGroup(); });
+        ResumeNext(ole::NoErrorExpected, [&] { LetLayoutSuspended(false); });
+        ResumeNext(ole::NoErrorExpected, [&] { LetLockRefresh(false); });
+        ResumeNext(ole::NoErrorExpected, [&] { EnsureGroup(); });
         throw;
     }
     EnsureGroup();

@@ -139,12 +139,11 @@ void KSColorPicker::CreateConstituents() {
 void KSColorPicker::OnTerminate() {
     if (m_frmColorPicker) {
         ole::Ptr<frmColorPicker> dropDown = std::move(m_frmColorPicker);
-        ResumeNext([&] { dropDown->CloseForm(); });
-        ResumeNext([&] { dropDown->UnloadForm(); });
+        ResumeNext(ole::NoErrorExpected, [&] { dropDown->CloseForm(); });
+        ResumeNext(ole::NoErrorExpected, [&] { dropDown->UnloadForm(); });
     }
     if (m_txtValue && m_labelCookie)
-        ResumeNext(
-            [&] { ole::DisconnectEvents(ole::Ptr<ole::Object>(m_txtValue), m_labelCookie); });
+        ole::DisconnectEvents(ole::Ptr<ole::Object>(m_txtValue), m_labelCookie);
     m_labelCookie = 0;
 }
 
@@ -311,14 +310,15 @@ void KSColorPicker::OnResize() {
     const float height = ScaleHeight();
     // A control too small for its parts gives them no size rather than a negative one.
     const float side = std::max(height - 2 * m, 0.0F);
-    ResumeNext(
-        [&] { m_lblColor->Move(m, ole::Variant(m), ole::Variant(side), ole::Variant(side)); });
+    ResumeNext(ole::NoErrorExpected, [&] {
+        m_lblColor->Move(m, ole::Variant(m), ole::Variant(side), ole::Variant(side));
+    });
     const float textLeft = m + side + m;
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         m_txtValue->Move(textLeft, ole::Variant(0.0F),
                          ole::Variant(std::max(width - textLeft - b, 0.0F)), ole::Variant(height));
     });
-    ResumeNext([&] { RefreshAll(); });
+    ResumeNext(ole::NoErrorExpected, [&] { RefreshAll(); });
 }
 
 void KSColorPicker::OnPaint() {

@@ -40,7 +40,7 @@ void KSColorPicker::OnReadProperties(ole::PropertyBag& bag) {
     OnInitProperties();
     ole::ReadPersistedProperties(*this, bag);
     for (int32_t i = 0; i < kCustomColorCount; ++i) {
-        ResumeNext([&] {
+        ResumeNext(ole::AnyError, [&] {
             SetCustomColor(i, ole::CLng(bag.ReadProperty(CustomKey(i), kDefaultCustomColor)));
         });
     }
@@ -50,7 +50,8 @@ void KSColorPicker::OnWriteProperties(ole::PropertyBag& bag) {
     ole::Ptr<KSColorPicker> self(this);
     ole::WritePersistedProperties(*this, bag);
     for (int32_t i = 0; i < kCustomColorCount; ++i)
-        ResumeNext([&] { bag.WriteProperty(CustomKey(i), CustomColor(i), kDefaultCustomColor); });
+        ResumeNext(ole::NoErrorExpected,
+                   [&] { bag.WriteProperty(CustomKey(i), CustomColor(i), kDefaultCustomColor); });
 }
 
 } // namespace huechooser

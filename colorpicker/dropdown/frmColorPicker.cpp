@@ -210,7 +210,7 @@ void frmColorPicker::ShowWindow(bool modal) {
     }
     Show(ole::Variant(int16_t{0}), ole::Variant::Missing());
     win::SetWindowPos(m_hwnd, win::HWND_TOPMOST, 0, 0, 0, 0, win::SWP_NOMOVE | win::SWP_NOSIZE);
-    ResumeNext([&] { m_TabContainer->SetFocus(); });
+    ResumeNext(ole::Skips{ole::ERR_INVALID_CALL}, [&] { m_TabContainer->SetFocus(); });
 }
 
 void frmColorPicker::CloseForm() {

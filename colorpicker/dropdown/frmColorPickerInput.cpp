@@ -131,7 +131,7 @@ void frmColorPicker::HotTrackSystem(win::POINT pt) {
     if (!m_systemHot)
         return;
     DrawCellFrame(dc.Get(), HotCellRect(), HighlightBackColor);
-    ResumeNext([&] { ShowNameTip(m_hotSystemRow); });
+    ResumeNext(ole::NoErrorExpected, [&] { ShowNameTip(m_hotSystemRow); });
 }
 
 // A name cut off in its row is shown whole in the tip, over the row's name. The row's own
@@ -215,7 +215,7 @@ void frmColorPicker::FormKeyDown(int16_t keyCode) {
         CloseForm();
         return;
     }
-    ResumeNext([&] {
+    ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE}, [&] {
         switch (keyCode) {
         case win::VK_DOWN:
         case win::VK_UP:

@@ -101,7 +101,7 @@ void frmColorPicker::TabContainerResized() {
         return;
     const win::RECT strip = m_TabContainer->PixelBounds();
     const int tabHeight = Round(m_tabHeight);
-    ResumeNext([&] {
+    ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE}, [&] {
         m_Container->SetPixelBounds(Bounds(4, tabHeight + 4, (strip.right - strip.left) - 8,
                                            (strip.bottom - strip.top) - tabHeight - 8));
     });
@@ -118,12 +118,12 @@ void frmColorPicker::ContainerResized() {
     if (m_eActiveTab == 1) {
         const int bar = win::GetSystemMetrics(win::SM_CXVSCROLL);
         const int listHeight = Round(kSystemCount * m_cellSize);
-        ResumeNext([&] {
+        ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE}, [&] {
             m_PaletteContainer->SetBackColor(ole::Variant(SystemPaletteBackColor));
             const int top = m_VScrollBar ? -m_VScrollBar->GetValue() : 0;
             m_PaletteContainer->SetPixelBounds(Bounds(0, top, width - bar, listHeight));
         });
-        ResumeNext([&] {
+        ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE}, [&] {
             m_VScrollBar->SetVisible(true);
             m_VScrollBar->SetPixelBounds(Bounds(width - bar, 0, bar, height));
             m_VScrollBar->SetMin(0);
@@ -134,7 +134,7 @@ void frmColorPicker::ContainerResized() {
                 static_cast<int16_t>(std::clamp(Round(height / 2.0), 1, 32767)));
         });
     } else {
-        ResumeNext([&] {
+        ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE}, [&] {
             m_VScrollBar->SetVisible(false);
             m_PaletteContainer->SetBackColor(ole::Variant(PaletteBackColor));
             m_PaletteContainer->SetPixelBounds(Bounds(0, 0, width, height));

@@ -68,7 +68,7 @@ void MDISample::OnLoad() {
     m_sFileName = "Untitled";
     ShowFileNameInCaption();
     ConnectBars();
-    ole::ResumeNext([&] { m_ToolBox()->SetVisible(true); });
+    ole::ResumeNext(ole::AnyError, [&] { m_ToolBox()->SetVisible(true); });
     auto program = Program();
     if (!program)
         return;

@@ -85,10 +85,10 @@ ole::Ptr<forms::Control> frmDesigner::m_FormDesigner() const {
 
 void frmDesigner::OnLoad() {
     ConnectDesignerEvents();
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         MoveControl(m_FormDesigner(), ScaleLeft(), ScaleTop(), ScaleWidth(), ScaleHeight());
     });
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         if (auto program = Program())
             if (auto main = program->Main())
                 SetCaption(main->m_sFileName);
@@ -110,7 +110,8 @@ void frmDesigner::OnQueryUnload(ole::Variant& cancel, int16_t unloadMode) {
 void frmDesigner::OnResize() {
     if (WindowState() == kMinimized)
         return;
-    ole::ResumeNext([&] { MoveControl(m_FormDesigner(), 0, 0, ScaleWidth(), ScaleHeight()); });
+    ole::ResumeNext(ole::AnyError,
+                    [&] { MoveControl(m_FormDesigner(), 0, 0, ScaleWidth(), ScaleHeight()); });
 }
 
 void frmDesigner::OnUnload() {
@@ -200,7 +201,7 @@ void frmDesigner::OnMouseUp(int16_t button, float x, float y) {
 
 void frmDesigner::OnRubberBandEnd(std::span<ole::Variant> args) {
     std::string caption;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         auto program = Program();
         const ole::Variant toolbox =
             ObjectVariant(program && program->Main() ? program->Main()->m_ToolBox() : nullptr);
@@ -220,7 +221,7 @@ void frmDesigner::CreateControl(const std::string& toolCaption, float StartX, fl
         if (entry.tool == tool)
             made = &entry;
     ole::Ptr<forms::Control> control;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         if (!made)
             return;
         const std::string name = GetUniqueName(std::string(made->baseName));
@@ -235,28 +236,36 @@ void frmDesigner::CreateControl(const std::string& toolCaption, float StartX, fl
     const ole::Variant target = ObjectVariant(ole::Ptr<ole::Object>(control));
     const std::string typeName = ole::TypeName(control.Get());
     if (typeName == "Line") {
-        ole::ResumeNext([&] { ole::LetProperty(target, "X1", ole::Variant(StartX)); });
-        ole::ResumeNext([&] { ole::LetProperty(target, "Y1", ole::Variant(StartY)); });
-        ole::ResumeNext([&] { ole::LetProperty(target, "X2", ole::Variant(StartX + cx)); });
-        ole::ResumeNext([&] { ole::LetProperty(target, "Y2", ole::Variant(StartY + cy)); });
+        ole::ResumeNext(ole::AnyError,
+                        [&] { ole::LetProperty(target, "X1", ole::Variant(StartX)); });
+        ole::ResumeNext(ole::AnyError,
+                        [&] { ole::LetProperty(target, "Y1", ole::Variant(StartY)); });
+        ole::ResumeNext(ole::AnyError,
+                        [&] { ole::LetProperty(target, "X2", ole::Variant(StartX + cx)); });
+        ole::ResumeNext(ole::AnyError,
+                        [&] { ole::LetProperty(target, "Y2", ole::Variant(StartY + cy)); });
     } else {
         const ole::Variant name(control->Name());
-        ole::ResumeNext([&] { ole::LetProperty(target, "Caption", name); });
-        ole::ResumeNext([&] { ole::LetProperty(target, "Text", name); });
+        ole::ResumeNext(ole::AnyError, [&] { ole::LetProperty(target, "Caption", name); });
+        ole::ResumeNext(ole::AnyError, [&] { ole::LetProperty(target, "Text", name); });
         if (typeName == "ComboBox") {
-            ole::ResumeNext([&] { ole::LetProperty(target, "Left", ole::Variant(StartX)); });
-            ole::ResumeNext([&] { ole::LetProperty(target, "Top", ole::Variant(StartY)); });
-            ole::ResumeNext([&] { ole::LetProperty(target, "Width", ole::Variant(cx)); });
+            ole::ResumeNext(ole::AnyError,
+                            [&] { ole::LetProperty(target, "Left", ole::Variant(StartX)); });
+            ole::ResumeNext(ole::AnyError,
+                            [&] { ole::LetProperty(target, "Top", ole::Variant(StartY)); });
+            ole::ResumeNext(ole::AnyError,
+                            [&] { ole::LetProperty(target, "Width", ole::Variant(cx)); });
         } else {
-            ole::ResumeNext([&] { MoveControl(control, StartX, StartY, cx, cy); });
+            ole::ResumeNext(ole::AnyError, [&] { MoveControl(control, StartX, StartY, cx, cy); });
         }
     }
     Wrap(control);
-    ole::ResumeNext([&] { ole::LetProperty(target, "Visible", ole::Variant(true)); });
+    ole::ResumeNext(ole::AnyError,
+                    [&] { ole::LetProperty(target, "Visible", ole::Variant(true)); });
 }
 
 void frmDesigner::ResetToolbox() {
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         auto program = Program();
         const ole::Variant toolbox =
             ObjectVariant(program && program->Main() ? program->Main()->m_ToolBox() : nullptr);
@@ -288,17 +297,17 @@ void frmDesigner::DeleteSelectedControls() {
             properties->ClearList();
     const ole::Variant designer = ObjectVariant(ole::Ptr<ole::Object>(m_FormDesigner()));
     std::vector<ole::Variant> selected;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         const auto collection = ole::PtrCast<ole::Collection>(
             ole::GetObjectProperty(designer, "SelectedControls").AsObject());
         selected = collection->Snapshot();
     });
     for (const ole::Variant& item : selected) {
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             std::array<ole::Variant, 1> args{item};
             ole::CallMethod(designer, "DeselectControl", args);
         });
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             const auto control = ole::PtrCast<forms::Control>(item.AsObject());
             if (!control)
                 return;
@@ -328,7 +337,7 @@ void frmDesigner::Wrap(const ole::Ptr<forms::Control>& control) {
     const WrapperKind* kind = ControlWrapper::KindOf(ole::TypeName(control.Get()));
     if (!kind)
         return;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         auto wrapper = ControlWrapper::Create(*kind);
         wrapper->SetControl(control);
         Wrappers()->Append(ole::Variant(ole::Ptr<ole::Object>(wrapper)), control->Name());
@@ -351,7 +360,7 @@ void frmDesigner::OnSaveFormData(const ole::Variant& aPropBag) {
 
 void frmDesigner::OnSaveControlData(const ole::Variant& aControl, const ole::Variant& aPropBag) {
     for (const char* key : {"Caption", "Text", "ScaleMode"}) {
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             std::array<ole::Variant, 2> args{ole::Variant(std::string(key)),
                                              ole::GetProperty(aControl, key)};
             ole::CallMethod(aPropBag, "WriteProperty", args);
@@ -375,12 +384,13 @@ void frmDesigner::OnLoadFormData(const ole::Variant& aPropBag) {
 
 void frmDesigner::OnLoadControlData(const ole::Variant& aControl, const ole::Variant& aPropBag) {
     for (const char* key : {"Caption", "Text", "ScaleMode"}) {
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             std::array<ole::Variant, 1> args{ole::Variant(std::string(key))};
             ole::LetProperty(aControl, key, ole::CallMethod(aPropBag, "ReadProperty", args));
         });
     }
-    ole::ResumeNext([&] { Wrap(ole::PtrCast<forms::Control>(aControl.AsObject())); });
+    ole::ResumeNext(ole::AnyError,
+                    [&] { Wrap(ole::PtrCast<forms::Control>(aControl.AsObject())); });
 }
 
 bool frmDesigner::LoadLayout(const std::string& sFile) {

@@ -109,7 +109,7 @@ ole::Variant AddOwnRow(const ole::Variant& properties, std::string_view name,
                        std::string_view category, const ole::Ptr<ole::Object>& source,
                        int32_t editorType) {
     ole::Variant row;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         const ole::Variant value = ole::GetProperty(ObjectVariant(source), name);
         row = AddRow(properties, name, value, category, source, editorType);
     });
@@ -126,8 +126,9 @@ ole::Ptr<frmProperties> frmProperties::Create(ole::WeakRef<Sampledesk> program) 
 }
 
 void frmProperties::OnResize() {
-    ole::ResumeNext(
-        [&] { MoveControl(m_Properties(), ScaleLeft(), ScaleTop(), ScaleWidth(), ScaleHeight()); });
+    ole::ResumeNext(ole::AnyError, [&] {
+        MoveControl(m_Properties(), ScaleLeft(), ScaleTop(), ScaleWidth(), ScaleHeight());
+    });
 }
 
 void frmProperties::OnQueryUnload(ole::Variant& cancel, int16_t unloadMode) {
@@ -140,7 +141,7 @@ void frmProperties::OnQueryUnload(ole::Variant& cancel, int16_t unloadMode) {
 void frmProperties::OnLoad() {
     ConnectListEvents();
     // The bottom-right corner on the main window's outer bottom-right corner.
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         auto program = Program();
         const auto main = program ? program->Main() : nullptr;
         if (!main)
@@ -149,7 +150,7 @@ void frmProperties::OnLoad() {
         const float top = main->Top() + main->Height() - Height();
         Move(left, ole::Variant(top), {}, {});
     });
-    ole::ResumeNext([&] { SetTopMost(hWnd(), true); });
+    ole::ResumeNext(ole::AnyError, [&] { SetTopMost(hWnd(), true); });
 }
 
 void frmProperties::ConnectListEvents() {
@@ -189,8 +190,10 @@ void frmProperties::ReloadProperties(const ole::Ptr<ole::Object>& aControl) {
     if (!Visible())
         return;
     const ole::Variant list = ObjectVariant(m_Properties());
-    ole::ResumeNext([&] { ole::LetProperty(list, "LockRefresh", ole::Variant(true)); });
-    ole::ResumeNext([&] { ole::CallMethod(ole::GetObjectProperty(list, "Properties"), "Clear"); });
+    ole::ResumeNext(ole::AnyError,
+                    [&] { ole::LetProperty(list, "LockRefresh", ole::Variant(true)); });
+    ole::ResumeNext(ole::AnyError,
+                    [&] { ole::CallMethod(ole::GetObjectProperty(list, "Properties"), "Clear"); });
     auto program = Program();
     const auto designerWindow = program ? program->PeekDesigner() : nullptr;
     const bool surface = designerWindow && ole::Is(aControl, designerWindow->m_FormDesigner());
@@ -198,8 +201,9 @@ void frmProperties::ReloadProperties(const ole::Ptr<ole::Object>& aControl) {
         AddSurfaceRows(aControl);
     else
         AddControlRows(aControl);
-    ole::ResumeNext([&] { ole::LetProperty(list, "LockRefresh", ole::Variant(false)); });
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError,
+                    [&] { ole::LetProperty(list, "LockRefresh", ole::Variant(false)); });
+    ole::ResumeNext(ole::AnyError, [&] {
         const std::string name = surface
                                      ? designerWindow->Name()
                                      : ole::CStr(ole::GetProperty(ObjectVariant(aControl), "Name"));
@@ -212,7 +216,7 @@ void frmProperties::AddSurfaceRows(const ole::Ptr<ole::Object>& designer) {
         ole::GetObjectProperty(ObjectVariant(m_Properties()), "Properties");
     auto program = Program();
     const ole::Ptr<ole::Object> window(program ? program->PeekDesigner() : nullptr);
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         const ole::Variant row = AddOwnRow(properties, "Name", "Text", window, ksTextEditor);
         ole::LetProperty(row, "ReadOnly", ole::Variant(true));
     });
@@ -226,7 +230,7 @@ void frmProperties::AddSurfaceRows(const ole::Ptr<ole::Object>& designer) {
 void frmProperties::AddControlRows(const ole::Ptr<ole::Object>& control) {
     const ole::Variant properties =
         ole::GetObjectProperty(ObjectVariant(m_Properties()), "Properties");
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         const ole::Variant row = AddOwnRow(properties, "Name", "Text", control, ksTextEditor);
         ole::LetProperty(row, "ReadOnly", ole::Variant(true));
     });
@@ -245,7 +249,7 @@ void frmProperties::AddControlRows(const ole::Ptr<ole::Object>& control) {
     const ole::Variant fillStyle =
         AddOwnRow(properties, "FillStyle", "Appearance", control, ksTextEditor);
     if (fillStyle.IsObject() && !fillStyle.IsNothing()) {
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             const ole::Variant items = ole::GetObjectProperty(fillStyle, "ListItems");
             for (size_t i = 0; i < kFillStyles.size(); ++i) {
                 std::array<ole::Variant, 2> args{ole::Variant(std::string(kFillStyles[i])),
@@ -273,8 +277,9 @@ void frmProperties::ShowSelection(const ole::Ptr<forms::Control>& designer) {
 
 void frmProperties::ClearList() {
     const ole::Variant list = ObjectVariant(m_Properties());
-    ole::ResumeNext([&] { ole::CallMethod(ole::GetObjectProperty(list, "Properties"), "Clear"); });
-    ole::ResumeNext([&] { ole::CallMethod(list, "Refresh"); });
+    ole::ResumeNext(ole::AnyError,
+                    [&] { ole::CallMethod(ole::GetObjectProperty(list, "Properties"), "Clear"); });
+    ole::ResumeNext(ole::AnyError, [&] { ole::CallMethod(list, "Refresh"); });
 }
 
 } // namespace sampledesk

@@ -5,7 +5,6 @@
 #include "platform/ole/dispatch/ClassBuilder.h"
 #include "platform/ole/dispatch/LateBinding.h"
 #include "platform/ole/error/Error.h"
-#include "platform/ole/error/ResumeNext.h"
 #include "platform/ole/event/ConnectionPoint.h"
 #include "platform/ole/event/EventSink.h"
 #include "platform/ole/object/TypeName.h"
@@ -79,7 +78,7 @@ void ControlWrapper::OnClick() {
 
 void ControlWrapper::Disconnect() {
     if (m_cookie != 0)
-        ole::ResumeNext([&] { ole::DisconnectEvents(ole::Ptr<ole::Object>(m_control), m_cookie); });
+        ole::DisconnectEvents(ole::Ptr<ole::Object>(m_control), m_cookie);
     m_cookie = 0;
 }
 

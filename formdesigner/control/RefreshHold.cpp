@@ -12,7 +12,7 @@ RefreshHold::RefreshHold(ZORudeRuduvozu& designer)
 }
 
 RefreshHold::~RefreshHold() {
-    ole::ResumeNext([&] { m_designer.LetLockRefresh(m_saved); });
+    ole::ResumeNext(ole::NoErrorExpected, [&] { m_designer.LetLockRefresh(m_saved); });
 }
 
 } // namespace layoutdesk

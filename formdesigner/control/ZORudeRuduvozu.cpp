@@ -52,7 +52,7 @@ void ZORudeRuduvozu::OnInitProperties() {
 void ZORudeRuduvozu::OnReadProperties(ole::PropertyBag& bag) {
     InitDesigner();
     m_readingBag = true;
-    ole::ResumeNext([&] { ole::ReadPersistedProperties(*this, bag); });
+    ole::ResumeNext(ole::AnyError, [&] { ole::ReadPersistedProperties(*this, bag); });
     m_readingBag = false;
 }
 
@@ -140,7 +140,7 @@ void ZORudeRuduvozu::UnsubclassSelf() {
     const win::HWND hwnd = m_subclassedWnd;
     for (const win::UINT msg :
          {win::WM_DESTROY, win::WM_PAINT, win::WM_SETFOCUS, win::WM_KILLFOCUS})
-        ResumeNext([&] { shared::UnhookMessage(hwnd, msg); });
+        shared::UnhookMessage(hwnd, msg);
     if (win::IsWindow(hwnd))
         shared::UnsubclassWindow(hwnd);
     m_subclassedWnd = {};
@@ -194,7 +194,7 @@ void ZORudeRuduvozu::LetMode(int32_t eMode) {
     // A control that cannot take the focus yet (its form hidden) still changed its mode, and the
     // container must hear of it.
     if (eMode != ksModeRun)
-        ResumeNext([&] { SetFocus(); });
+        ResumeNext(ole::Skips{ole::ERR_INVALID_CALL}, [&] { SetFocus(); });
     PropertyChanged("Mode");
 }
 

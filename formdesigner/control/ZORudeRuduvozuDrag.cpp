@@ -137,7 +137,7 @@ void ZORudeRuduvozu::DesignMouseDown(win::HWND, float pointX, float pointY, bool
         float startY = y;
         // A windowed hit control gets the press point in its own client area and scale.
         if (hit && HasWindowHandle(hit)) {
-            ole::ResumeNext([&] {
+            ole::ResumeNext(ole::AnyError, [&] {
                 win::POINT pt{PixelsX(x), PixelsY(y)};
                 win::ClientToScreen(hWnd(), &pt);
                 win::ScreenToClient(win::HwndFromParam(ole::CLng(ReadMember(hit, "hWnd"))), &pt);
@@ -308,7 +308,7 @@ void ZORudeRuduvozu::ReleaseBand() {
                   PixelsY(static_cast<float>(m_TrackRect.top))};
     const ole::Ptr<ole::Object> container = m_DragContainer.Lock();
     if (container && !IsThisDesigner(container)) {
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             const win::HWND hwnd = win::HwndFromParam(ole::CLng(ReadMember(container, "hWnd")));
             win::POINT screen = pt;
             win::ClientToScreen(hWnd(), &screen);
@@ -390,11 +390,11 @@ void ZORudeRuduvozu::ApplyDrag(const ole::Ptr<ole::Object>& control, const win::
     step([&] { ole::CallMethod(ole::Variant(control), "Move", args); });
     if (!failed)
         return;
-    ole::ResumeNext([&] { WriteMember(control, "Left", args[0]); });
-    ole::ResumeNext([&] { WriteMember(control, "Top", args[1]); });
+    ole::ResumeNext(ole::AnyError, [&] { WriteMember(control, "Left", args[0]); });
+    ole::ResumeNext(ole::AnyError, [&] { WriteMember(control, "Top", args[1]); });
     if (setSize) {
-        ole::ResumeNext([&] { WriteMember(control, "Width", args[2]); });
-        ole::ResumeNext([&] { WriteMember(control, "Height", args[3]); });
+        ole::ResumeNext(ole::AnyError, [&] { WriteMember(control, "Width", args[2]); });
+        ole::ResumeNext(ole::AnyError, [&] { WriteMember(control, "Height", args[3]); });
     }
 }
 

@@ -56,7 +56,7 @@ int32_t ZORudeRuduvozu::OnCbtHook(int32_t nCode, win::WPARAM wParam, win::LPARAM
         else
             SelectNextControl();
     }
-    ole::ResumeNext([&] { SetFocus(); });
+    ole::ResumeNext(ole::Skips{ole::ERR_INVALID_CALL}, [&] { SetFocus(); });
     bNoCallNextHook = true;
     return 1;
 }
@@ -137,7 +137,7 @@ int32_t ZORudeRuduvozu::OnMouseHook(int32_t nCode, win::WPARAM wParam, win::LPAR
 void ZORudeRuduvozu::FocusDesigner(win::HWND pressed) {
     if (pressed == hWnd())
         m_HasFocus = true;
-    ole::ResumeNext([&] { SetFocus(); });
+    ole::ResumeNext(ole::Skips{ole::ERR_INVALID_CALL}, [&] { SetFocus(); });
 }
 
 bool ZORudeRuduvozu::IsKeyDown(int vk) {

@@ -114,9 +114,9 @@ void ZORudeRuduvozu::DisplayError(ole::Error error) {
                                      ole::Variant(error.Number()), ole::Variant(true)};
     RaiseEvent(EvDisplayError, args);
     bool showBox = true;
-    ole::ResumeNext([&] { showBox = ole::CBool(args[2]); });
+    ole::ResumeNext(ole::ConversionErrors, [&] { showBox = ole::CBool(args[2]); });
     if (showBox)
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             forms::MsgBox(forms::App::Component(kLibraryName), ole::FormatErrorForDisplay(error),
                           forms::vbOKOnly);
         });
@@ -187,7 +187,7 @@ void ZORudeRuduvozu::SaveControls(const ole::Ptr<ole::Object>& control, CPropert
     };
     const std::optional<ole::Variant> arrayIndex = ArrayIndexOf(control);
     bool indexed = false;
-    ole::ResumeNext([&] { indexed = arrayIndex && ole::CLng(*arrayIndex) != -1; });
+    ole::ResumeNext(ole::AnyError, [&] { indexed = arrayIndex && ole::CLng(*arrayIndex) != -1; });
     const bool container = IsContainer(ole::Variant(control));
     write("IsIndexed", [&] { return ole::Variant(indexed); });
     write("IsContainer", [&] { return ole::Variant(container); });

@@ -223,10 +223,14 @@ void ZORudeRuduvozu::OnAmbientChanged(const std::string& name) {
     const int32_t from = ScaleMode();
     const int32_t to = ScaleModeFromUnits(GetAmbient()->ScaleUnits());
     SetScaleMode(static_cast<int16_t>(to));
-    ole::ResumeNext([&] { LetHandleSizeX(ConvertX(m_HandleSizeX, from, to)); });
-    ole::ResumeNext([&] { LetHandleSizeY(ConvertY(m_HandleSizeY, from, to)); });
-    ole::ResumeNext([&] { LetGridSizeX(ConvertX(m_GridSizeX, from, to)); });
-    ole::ResumeNext([&] { LetGridSizeY(ConvertY(m_GridSizeY, from, to)); });
+    ole::ResumeNext(ole::Skips{errors::InvalidHandleSize.number},
+                    [&] { LetHandleSizeX(ConvertX(m_HandleSizeX, from, to)); });
+    ole::ResumeNext(ole::Skips{errors::InvalidHandleSize.number},
+                    [&] { LetHandleSizeY(ConvertY(m_HandleSizeY, from, to)); });
+    ole::ResumeNext(ole::Skips{errors::InvalidGridSize.number},
+                    [&] { LetGridSizeX(ConvertX(m_GridSizeX, from, to)); });
+    ole::ResumeNext(ole::Skips{errors::InvalidGridSize.number},
+                    [&] { LetGridSizeY(ConvertY(m_GridSizeY, from, to)); });
 }
 
 // A windowless control's Refresh repaints its container at once; with the surface's redrawing
@@ -244,7 +248,8 @@ void ZORudeRuduvozu::Refresh() {
     {
         const RedrawSuspension suspended(hWnd());
         for (const ole::Ptr<ole::Object>& control : ContainedSnapshot())
-            ole::ResumeNext([&] { ole::CallMethod(ole::Variant(control), "Refresh"); });
+            ole::ResumeNext(ole::AnyError,
+                            [&] { ole::CallMethod(ole::Variant(control), "Refresh"); });
     }
     UserControl::Refresh();
     InvertRecordedShapes();

@@ -274,7 +274,8 @@ bool ZORudeRuduvozu::UnlockControls(int32_t eScope, const ole::Variant& aControl
             for (const uint32_t id : IdsOf(m_LockedControls)) {
                 const ole::Ptr<ole::Object> control = ole::ObjectFromPtr(id);
                 if (control && IsFormControl(control) && TryRead(control, "Name"))
-                    ole::ResumeNext([&] { UnlockControls(ksScopeThis, ole::Variant(control)); });
+                    ole::ResumeNext(ole::AnyError,
+                                    [&] { UnlockControls(ksScopeThis, ole::Variant(control)); });
             }
             if (m_LockedControls)
                 m_LockedControls->Clear();
@@ -367,7 +368,7 @@ void ZORudeRuduvozu::SelectControlsInRect(const win::RECT& pixels,
         if (TryReadObject(control, "Container").Get() != container.Get())
             continue;
         if (estimate.SurelyMeets(control, pixels) || ControlIntersectsRect(control, pixels))
-            ole::ResumeNext([&] { SelectControl(ole::Variant(control)); });
+            ole::ResumeNext(ole::AnyError, [&] { SelectControl(ole::Variant(control)); });
     }
 }
 
@@ -388,7 +389,7 @@ void ZORudeRuduvozu::FlushDirtyRect() {
     // Showing the windows again moves nothing the handles follow.
     const FlagHold showing(m_following);
     for (const ole::Ptr<ole::Object>& control : near ? *near : ContainedSnapshot()) {
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             win::RECT rect{};
             win::RECT meet{};
             if (!estimate.SurelyMeets(control, m_DirtyRect) &&

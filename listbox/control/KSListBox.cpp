@@ -91,7 +91,7 @@ void KSListBox::OnReadProperties(ole::PropertyBag& bag) {
 void KSListBox::OnWriteProperties(ole::PropertyBag& bag) {
     ole::WritePersistedProperties(*this, bag);
     const ole::PersistedProperty& listIndex = *Info().FindPersisted(IdListIndex);
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         bag.WriteProperty(listIndex.key, ole::Variant(ToListIndex(GetListIndex())),
                           listIndex.defaultOf(*this));
     });

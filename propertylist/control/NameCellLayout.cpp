@@ -51,7 +51,7 @@ NameCellLayout NameCellLayout::Of(const CNode& row, const GridSettings& settings
         layout.treeLineX = grid::ToInt(static_cast<double>(x) + box / 2 - indentation);
     }
     if (const auto picture = ShownPicture(row)) {
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::Skips{ole::ERR_OVERFLOW}, [&] {
             const int32_t width = grid::ToInt(picture->Width() / kHimetricPerPixel);
             const int32_t height = grid::ToInt(picture->Height() / kHimetricPerPixel);
             int64_t y0 = 0;

@@ -42,7 +42,7 @@ ZAVeravuvuDudu::~ZAVeravuvuDudu() {
     // A control dropped without Terminate still leaves its children's connection points clean;
     // the members let go of the rest. No setter runs here: the object is already dying.
     for (auto& connection : m_connections)
-        ResumeNext([&] { ole::DisconnectEvents(connection.first, connection.second); });
+        ole::DisconnectEvents(connection.first, connection.second);
 }
 
 ole::Ptr<ZAVeravuvuDudu> ZAVeravuvuDudu::Create() {
@@ -85,16 +85,16 @@ void ZAVeravuvuDudu::OnResize() {
     if (m_released)
         return;
     ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext([&] {
+    ResumeNext(ole::AnyError, [&] {
         if (m_picBG)
             m_picBG->Move(0, ole::Variant(0.0F), ole::Variant(ScaleWidth()),
                           ole::Variant(ScaleHeight()));
     });
-    ResumeNext([&] {
+    ResumeNext(ole::AnyError, [&] {
         if (m_ActiveEditor)
             CommitActiveEditor();
     });
-    ResumeNext([&] {
+    ResumeNext(ole::AnyError, [&] {
         if (m_runtimeReady)
             LayoutControls();
     });
@@ -104,7 +104,7 @@ void ZAVeravuvuDudu::OnAmbientChanged(const std::string& name) {
     // The container names the member exactly; other spellings are not the ScaleUnits change.
     if (m_released || !m_runtimeReady || name != "ScaleUnits")
         return;
-    ResumeNext([&] { ApplyScaleUnits(GetAmbient()->ScaleUnits()); });
+    ResumeNext(ole::NoErrorExpected, [&] { ApplyScaleUnits(GetAmbient()->ScaleUnits()); });
 }
 
 void ZAVeravuvuDudu::OnTerminate() {
@@ -127,8 +127,8 @@ void ZAVeravuvuDudu::InitRuntime() {
     m_Rows->InitTrees(ole::PtrOfObject(this));
     m_ActiveNodes = m_Rows->Alphabetic();
     CreateBuiltinEditors();
-    ResumeNext([&] { CalcRowHeight(); });
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] { CalcRowHeight(); });
+    ResumeNext(ole::NoErrorExpected, [&] {
         m_Tooltip->init(m_GridWnd);
         m_Tooltip->AddTool(static_cast<win::UINT_PTR>(m_GridWnd.Value()), false, 0, 0, 0, 0, "");
     });
@@ -199,7 +199,7 @@ void ZAVeravuvuDudu::CreateChildren() {
     // The list box and colour picker come from their own libraries; without them the list and
     // colour editors have no control to show.
     auto addHosted = [&](ole::Ptr<ole::Object>& member, std::string_view progId, const char* name) {
-        ResumeNext([&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             ole::Ptr<forms::Control> control = AddConstituent(progId, name, {0, 0, 10, 10}, false);
             member = control;
         });
@@ -216,7 +216,7 @@ ole::EventSink::Handler ZAVeravuvuDudu::ChildHandler(ChildEventHandler handler) 
         ole::Ptr<ZAVeravuvuDudu> self = weak.Lock();
         if (!self || self->m_released)
             return;
-        ResumeNext([&] { handler(*self, args); });
+        ResumeNext(ole::AnyError, [&] { handler(*self, args); });
     };
 }
 
@@ -330,13 +330,13 @@ void ZAVeravuvuDudu::OnFontChanged() {
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     if (m_picTabContainer)
-        ResumeNext([&] { m_picTabContainer->SetFont(m_Font); });
+        ResumeNext(ole::NoErrorExpected, [&] { m_picTabContainer->SetFont(m_Font); });
     if (m_lblDummy)
-        ResumeNext([&] { m_lblDummy->SetFont(m_Font); });
-    ResumeNext([&] { ApplyFonts(); });
+        ResumeNext(ole::NoErrorExpected, [&] { m_lblDummy->SetFont(m_Font); });
+    ResumeNext(ole::NoErrorExpected, [&] { ApplyFonts(); });
     if (m_settings.showTabs)
-        ResumeNext([&] { LayoutControls(); });
-    ResumeNext([&] { Refresh(); });
+        ResumeNext(ole::NoErrorExpected, [&] { LayoutControls(); });
+    ResumeNext(ole::NoErrorExpected, [&] { Refresh(); });
 }
 
 // ---- Teardown ----
@@ -347,26 +347,24 @@ void ZAVeravuvuDudu::ReleaseResources() {
     if (m_released)
         return;
     ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext([&] {
-        m_EditNode = nullptr;
-        m_SelectedNode = nullptr;
-        m_ActiveEditor = nullptr;
-        m_settings.picture = nullptr;
-    });
-    ResumeNext([&] { LetLockRefresh(true); });
-    ResumeNext([&] { LetSorted(false); });
-    ResumeNext([&] {
+    m_EditNode = nullptr;
+    m_SelectedNode = nullptr;
+    m_ActiveEditor = nullptr;
+    m_settings.picture = nullptr;
+    ResumeNext(ole::NoErrorExpected, [&] { LetLockRefresh(true); });
+    ResumeNext(ole::NoErrorExpected, [&] { LetSorted(false); });
+    ResumeNext(ole::AnyError, [&] {
         if (m_CProperties)
             m_CProperties->Clear();
     });
     for (auto& connection : m_connections)
-        ResumeNext([&] { ole::DisconnectEvents(connection.first, connection.second); });
+        ole::DisconnectEvents(connection.first, connection.second);
     m_connections.clear();
     m_CProperties = nullptr;
     m_ActiveNodes = nullptr;
     m_LaidOut.clear();
     m_Rows.reset();
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         if (m_Editors) {
             while (m_Editors->Count() > 0)
                 m_Editors->RemoveAt(1);
@@ -381,7 +379,7 @@ void ZAVeravuvuDudu::ReleaseResources() {
     m_TypeInfoApp = nullptr;
     m_HeaderSplitter = nullptr;
     m_ContainerSplitter = nullptr;
-    ResumeNext([&] { RemoveGridSubclass(); });
+    ResumeNext(ole::NoErrorExpected, [&] { RemoveGridSubclass(); });
     m_GridSubclassed = false;
     m_ResourceMgr.reset();
 

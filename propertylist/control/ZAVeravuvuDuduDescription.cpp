@@ -62,7 +62,7 @@ void ZAVeravuvuDudu::PaintDescription() {
     win::RECT client{};
     win::GetClientRect(pane->Window(), &client);
 
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         const ole::Ptr<CProperty> property = DescribedProperty();
         if (!property || !m_Font || !m_ResourceMgr)
             return;

@@ -29,13 +29,14 @@ void ZAVeravuvuDudu::DisplayError(const ole::Error& error) {
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     ole::Variant args[] = {ole::Variant(error.Description()), ole::Variant(error.Number()),
                            ole::Variant(true)};
-    ResumeNext([&] { Raise(EvDisplayError, args); });
+    ResumeNext(ole::AnyError, [&] { Raise(EvDisplayError, args); });
     bool showBox = true;
-    ResumeNext([&] { showBox = ole::CBool(args[2]); });
+    ResumeNext(ole::ConversionErrors, [&] { showBox = ole::CBool(args[2]); });
     if (!showBox)
         return;
     const std::string text = ole::FormatErrorForDisplay(error);
-    ResumeNext([&] { forms::MsgBox(forms::App::Component(kLibraryName), text, forms::vbOKOnly); });
+    ResumeNext(ole::NoErrorExpected,
+               [&] { forms::MsgBox(forms::App::Component(kLibraryName), text, forms::vbOKOnly); });
 }
 
 bool ZAVeravuvuDudu::CommitActiveEditor() {
@@ -53,7 +54,7 @@ bool ZAVeravuvuDudu::CommitActiveEditor() {
     } catch (...) {
         ole::ReportCurrentException();
     }
-    ResumeNext([&] { editor->LetVisible(false); });
+    ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
     if (m_ActiveEditor.Get() == editor.Get())
         m_ActiveEditor = nullptr;
     if (win::IsWindow(m_GridWnd))
@@ -146,7 +147,7 @@ void ZAVeravuvuDudu::EndEdit(const ole::Ptr<CEditor>& anEditor, bool bCancel) {
     // An editor that is not the open one only closes itself: the open edit keeps what the user
     // typed and is stored when it ends.
     if (editor.Get() != m_ActiveEditor.Get()) {
-        ResumeNext([&] { editor->LetVisible(false); });
+        ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
         return;
     }
     // Closed before the host hears of it: a commit the host triggers from ValidateValue
@@ -171,12 +172,12 @@ void ZAVeravuvuDudu::EndEdit(const ole::Ptr<CEditor>& anEditor, bool bCancel) {
     // that edit keeps its editor and the focus.
     if (const ole::Ptr<CEditor> reopened = m_ActiveEditor) {
         if (editor.Get() != reopened.Get())
-            ResumeNext([&] { editor->LetVisible(false); });
+            ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
         return;
     }
     if (win::IsWindow(m_GridWnd))
         win::SetFocus(m_GridWnd);
-    ResumeNext([&] { editor->LetVisible(false); });
+    ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
 }
 
 void ZAVeravuvuDudu::OnEditorCommitEdit(const ole::Ptr<ole::Object>& anEditor) {

@@ -60,7 +60,7 @@ void ZAVeravuvuDudu::CreateBuiltinEditors() {
         const BuiltinEditors::Maker* maker = BuiltinEditors::Find(slot.Types().front());
         if (!maker)
             continue;
-        ResumeNext([&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             const ole::Ptr<CEditor> editor = maker->create();
             if (!editor)
                 return;
@@ -97,7 +97,8 @@ ole::Ptr<CEditor> ZAVeravuvuDudu::EditorOfObject(const ole::Ptr<ole::Object>& an
     if (m_Editors) {
         for (int32_t i = 1; i <= m_Editors->Count(); ++i) {
             ole::Ptr<CEditor> editor;
-            ResumeNext([&] { editor = ole::PtrCast<CEditor>(m_Editors->ItemAt(i).AsObject()); });
+            ResumeNext(ole::NoErrorExpected,
+                       [&] { editor = ole::PtrCast<CEditor>(m_Editors->ItemAt(i).AsObject()); });
             if (editor && editor->Identity() == anEditor.Get())
                 return editor;
         }
@@ -126,7 +127,7 @@ void ZAVeravuvuDudu::BeginEdit() {
         const auto property = ole::PtrCast<CProperty>(row->Property());
         if (property && !property->GetReadOnly()) {
             if (m_Tooltip)
-                ResumeNext([&] {
+                ResumeNext(ole::NoErrorExpected, [&] {
                     m_Tooltip->SetNewToolRect(static_cast<win::UINT_PTR>(m_GridWnd.Value()), -1, -1,
                                               0, 0);
                 });
@@ -149,7 +150,7 @@ void ZAVeravuvuDudu::BeginEdit() {
                 if (!shared::IsValidEditorValue(row->Value(), editorType))
                     ole::RaiseError(errors::InvalidEditorValue, kLibraryName);
                 // Read again: a boolean property refills its "True"/"False" items here.
-                ResumeNext([&] { property->GetEditorType(); });
+                ResumeNext(ole::NoErrorExpected, [&] { property->GetEditorType(); });
                 if (editorType == shared::ksPictureEditor) {
                     ole::Variant value = property->GetValue();
                     if (!value.IsObject()) {
@@ -165,21 +166,21 @@ void ZAVeravuvuDudu::BeginEdit() {
                 editor->LetVisible(true);
                 // The editor's calls run host code, which may have moved the selection away.
                 if (m_released || m_SelectedNode.Get() != row.Get())
-                    ResumeNext([&] { editor->LetVisible(false); });
+                    ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
                 else
                     m_ActiveEditor = editor;
             }
         }
     } catch (const ole::Error& error) {
         if (editor && error.Number() != errors::InvalidEditorValue.number)
-            ResumeNext([&] { editor->LetVisible(false); });
+            ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
         DisplayError(error);
         if (win::IsWindow(m_GridWnd))
             win::SetFocus(m_GridWnd);
     } catch (...) {
         ole::ReportCurrentException();
         if (editor)
-            ResumeNext([&] { editor->LetVisible(false); });
+            ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
         if (win::IsWindow(m_GridWnd))
             win::SetFocus(m_GridWnd);
     }
@@ -242,9 +243,9 @@ void ZAVeravuvuDudu::ReapplyEditorFont() {
     if (!editor || !row)
         return;
     int32_t editorType = shared::ksTextEditor;
-    ResumeNext([&] { editorType = ole::CLng(row->EditorType()); });
-    ResumeNext([&] { GiveEditorFont(editor, editorType, row, false); });
-    ResumeNext([&] { PositionEditor(editor, row); });
+    ResumeNext(ole::ConversionErrors, [&] { editorType = ole::CLng(row->EditorType()); });
+    ResumeNext(ole::AnyError, [&] { GiveEditorFont(editor, editorType, row, false); });
+    ResumeNext(ole::AnyError, [&] { PositionEditor(editor, row); });
 }
 
 // ---- Children's events that reach the open editor ----

@@ -60,16 +60,16 @@ void ZAVeravuvuDudu::RemoveGridSubclass() {
     if (!m_GridSubclassed)
         return;
     m_GridSubclassed = false;
-    ResumeNext([&] { shared::UnsubclassWindow(m_GridWnd); });
+    shared::UnsubclassWindow(m_GridWnd);
     for (const win::HWND hwnd : std::exchange(m_SplitterContainerWnds, {}))
-        ResumeNext([&] { shared::UnsubclassWindow(hwnd); });
+        shared::UnsubclassWindow(hwnd);
 }
 
 win::LRESULT ZAVeravuvuDudu::WindowMsgListener(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,
                                                win::LPARAM lParam, bool& bRouteToOriginal) {
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     win::LRESULT result = 0;
-    ResumeNext([&] {
+    ResumeNext(ole::AnyError, [&] {
         switch (Msg) {
         case win::WM_PAINT:
             result = OnGridPaint();
@@ -122,12 +122,12 @@ win::LRESULT ZAVeravuvuDudu::OnGridPaint() {
     // Under LockRefresh nothing was laid out as rows changed; a paint that happens anyway must
     // not show stale geometry.
     if (m_settings.lockRefresh) {
-        ResumeNext([&] { UpdateScrollBar(); });
-        ResumeNext([&] { LayoutRows(); });
+        ResumeNext(ole::NoErrorExpected, [&] { UpdateScrollBar(); });
+        ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
     }
     const win::PaintDc paint(m_GridWnd);
     if (paint.Get())
-        ResumeNext([&] { PaintGridArea(paint.Get(), paint.Area()); });
+        ResumeNext(ole::AnyError, [&] { PaintGridArea(paint.Get(), paint.Area()); });
     return 1;
 }
 
@@ -163,7 +163,7 @@ void ZAVeravuvuDudu::OnTreeContainerPaint() {
         return;
     win::RECT client{};
     win::GetClientRect(m_GridWnd, &client);
-    ResumeNext([&] { PaintGridArea(dc.Get(), client); });
+    ResumeNext(ole::AnyError, [&] { PaintGridArea(dc.Get(), client); });
 }
 
 void ZAVeravuvuDudu::PaintGridArea(win::HDC hdc, const win::RECT& update) {
@@ -197,7 +197,7 @@ void ZAVeravuvuDudu::PaintGridArea(win::HDC hdc, const win::RECT& update) {
                                ole::Variant(static_cast<int32_t>(stage)),
                                ole::Variant(bDoDefault)};
         Raise(EvPropertyDraw, args);
-        ResumeNext([&] { bDoDefault = args[5].AsBool(); });
+        ResumeNext(ole::ConversionErrors, [&] { bDoDefault = args[5].AsBool(); });
     };
     GridPainter(context).PaintGridArea(hdc, update);
 }
@@ -214,7 +214,7 @@ void ZAVeravuvuDudu::RefreshGrid() {
         !m_picTreeContainer->IsAlive())
         return;
     // The panel's own Refresh would repaint the header panels inside it as well.
-    ResumeNext([&] { RedrawPanel(m_picTreeContainer); });
+    ResumeNext(ole::NoErrorExpected, [&] { RedrawPanel(m_picTreeContainer); });
 }
 
 } // namespace attrgrid

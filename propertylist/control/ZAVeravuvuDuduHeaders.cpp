@@ -68,7 +68,7 @@ void ZAVeravuvuDudu::PaintHeader(win::HWND hwnd, bool bNameHeader) {
     if (m_released || m_settings.headers == ksHeadersNone || !m_ResourceMgr || !m_Font)
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         const win::WindowDc dc(hwnd);
         const win::HDC hdc = dc.Get();
         if (!hdc)
@@ -96,7 +96,7 @@ void ZAVeravuvuDudu::PaintHeader(win::HWND hwnd, bool bNameHeader) {
         win::DrawTextA(hdc, captionText.c_str(), static_cast<int>(captionText.size()), &caption,
                        kCaptionFormat);
     });
-    ResumeNext([&] { DrawSortArrow(); });
+    ResumeNext(ole::NoErrorExpected, [&] { DrawSortArrow(); });
 }
 
 void ZAVeravuvuDudu::DrawSortArrow() {
@@ -134,14 +134,14 @@ void ZAVeravuvuDudu::SortOnHeader(bool bNameButtonClicked) {
     }
     // Any order but ascending sorts descending, as the arrow shows it.
     RowSorter sorter(m_ActiveNodes, m_settings.sortOrder != ksAscending, std::move(decide));
-    ResumeNext([&] { sorter.SortTree(); });
+    ResumeNext(ole::AnyError, [&] { sorter.SortTree(); });
     // The comparison events may have torn the control down.
     if (m_released)
         return;
     LetSorted(true);
-    ResumeNext([&] { SelectNode(nullptr); });
-    ResumeNext([&] { LayoutRows(); });
-    ResumeNext([&] { DrawSortArrow(); });
+    ResumeNext(ole::AnyError, [&] { SelectNode(nullptr); });
+    ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
+    ResumeNext(ole::NoErrorExpected, [&] { DrawSortArrow(); });
     RefreshGrid();
 }
 
@@ -150,9 +150,9 @@ bool ZAVeravuvuDudu::RaisePropertyCompare(const ole::Ptr<CNode>& first,
                                           bool bSwap) {
     ole::Variant args[] = {ole::Variant(first->Property()), ole::Variant(second->Property()),
                            ole::Variant(bNameButtonClicked), ole::Variant(bSwap)};
-    ResumeNext([&] { Raise(EvPropertyCompare, args); });
+    ResumeNext(ole::AnyError, [&] { Raise(EvPropertyCompare, args); });
     bool result = bSwap;
-    ResumeNext([&] { result = ole::CBool(args[3]); });
+    ResumeNext(ole::ConversionErrors, [&] { result = ole::CBool(args[3]); });
     return result;
 }
 
@@ -161,9 +161,9 @@ bool ZAVeravuvuDudu::RaiseCategoryCompare(const ole::Ptr<CNode>& first,
                                           bool bSwap) {
     ole::Variant args[] = {ole::Variant(first->Name()), ole::Variant(second->Name()),
                            ole::Variant(bNameButtonClicked), ole::Variant(bSwap)};
-    ResumeNext([&] { Raise(EvCategoryCompare, args); });
+    ResumeNext(ole::AnyError, [&] { Raise(EvCategoryCompare, args); });
     bool result = bSwap;
-    ResumeNext([&] { result = ole::CBool(args[3]); });
+    ResumeNext(ole::ConversionErrors, [&] { result = ole::CBool(args[3]); });
     return result;
 }
 
@@ -208,7 +208,8 @@ void ZAVeravuvuDudu::AutoFitNameColumn() {
     const int64_t widest = MeasureWidestName();
     const int64_t limit = NameColumnLimitPixels();
     const int64_t location = limit <= widest ? limit - kAutoFitMarginPixels : widest;
-    ResumeNext([&] { LetHeaderSplitterPixels(static_cast<double>(location)); });
+    ResumeNext(ole::NoErrorExpected,
+               [&] { LetHeaderSplitterPixels(static_cast<double>(location)); });
     if (!m_released && win::IsWindow(m_GridWnd))
         win::InvalidateRect(m_GridWnd, nullptr, win::TRUE);
 }
@@ -222,7 +223,7 @@ int32_t ZAVeravuvuDudu::MeasureWidestName() {
         return 0;
     int64_t widest = 0;
     ForEachVisibleRow([&](const ole::Ptr<CNode>& row) {
-        ResumeNext([&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             win::HFONT font{};
             const bool bold = row->Bold();
             const bool italic = row->Italic();

@@ -246,7 +246,7 @@ void ZAVeravuvuDudu::MoveRows(int64_t topRow) {
         return;
     const int64_t distance = (m_TopRow - topRow) * m_RowHeight;
     m_TopRow = topRow;
-    ResumeNext([&] { LayoutRows(); });
+    ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
     // A hidden bar's value does not place the rows, so nothing moved.
     if (!ScrollBarShown() || !win::IsWindow(m_GridWnd))
         return;
@@ -309,7 +309,7 @@ void ZAVeravuvuDudu::EnsureNodeVisible(const ole::Ptr<CNode>& node) {
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     const ole::Ptr<CNode> row = node;
     const int32_t topLimit = HeaderPixelsInGrid();
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         int32_t index = m_ActiveNodes ? m_ActiveNodes->VisibleIndex(row.Get()) : -1;
         if (std::find(m_LaidOut.begin(), m_LaidOut.end(), row) != m_LaidOut.end())
             index = -1;
@@ -373,7 +373,7 @@ void ZAVeravuvuDudu::RequestHelp(int16_t& KeyCode) {
     ole::Variant args[] = {ole::Variant(property), ole::Variant(true)};
     Raise(EvHelpRequested, args);
     bool processDefault = true;
-    ResumeNext([&] { processDefault = ole::CBool(args[1]); });
+    ResumeNext(ole::ConversionErrors, [&] { processDefault = ole::CBool(args[1]); });
     if (!processDefault || m_released)
         return;
     const std::string helpFile = property->GetHelpFile();

@@ -115,7 +115,8 @@ void ZAVeravuvuDudu::ApplyScaleUnits(std::string_view scaleUnits) {
         if (base::EqualsNoCase(scaleUnits, name))
             mode = value;
     }
-    ResumeNext([&] { m_picTreeContainer->SetScaleMode(forms::ModeValue(mode)); });
+    ResumeNext(ole::NoErrorExpected,
+               [&] { m_picTreeContainer->SetScaleMode(forms::ModeValue(mode)); });
 }
 
 float ZAVeravuvuDudu::GridScaleWidthPixels() const {
@@ -181,12 +182,12 @@ void ZAVeravuvuDudu::OnTabContainerResize() {
     double marginX = 0;
     double marginY = 0;
     if (m_settings.showTabs) {
-        ResumeNext([&] { LayoutTabs(); });
+        ResumeNext(ole::AnyError, [&] { LayoutTabs(); });
         tabHeight = m_TabHeight;
         marginX = FromPixels(*strip, kTabMarginPixels, Axis::X);
         marginY = FromPixels(*strip, kTabMarginPixels, Axis::Y);
     }
-    ResumeNext([&] {
+    ResumeNext(ole::AnyError, [&] {
         MoveInUnits(*m_picTreeContainer, marginX, tabHeight + marginY, strip->Width() - 2 * marginX,
                     strip->Height() - tabHeight - 2 * marginY);
     });
@@ -196,14 +197,14 @@ void ZAVeravuvuDudu::LayoutControls() {
     if (m_released)
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext([&] { OnTabContainerResize(); });
+    ResumeNext(ole::AnyError, [&] { OnTabContainerResize(); });
     const auto* gridSpace = SpaceOf(m_picTreeContainer);
     if (!gridSpace)
         return;
     const win::SIZE grid = ClientSize(m_picTreeContainer);
 
     if (m_picHeaderContainer) {
-        ResumeNext([&] {
+        ResumeNext(ole::AnyError, [&] {
             const double height = FromPixels(*gridSpace, m_HeaderHeight, Axis::Y);
             const double top = m_settings.headers != ksHeadersNone ? 0.0 : -height;
             MoveInUnits(*m_picHeaderContainer, 0, top, gridSpace->Width(), height);
@@ -212,16 +213,16 @@ void ZAVeravuvuDudu::LayoutControls() {
     const int32_t headerPixels = HeaderPixelsInGrid();
     const int32_t rowsHeight = std::max(grid.cy - headerPixels, 0);
 
-    ResumeNext([&] { UpdateScrollBar(); });
+    ResumeNext(ole::AnyError, [&] { UpdateScrollBar(); });
     if (m_VScroll && m_VScroll->IsAlive()) {
-        ResumeNext([&] {
+        ResumeNext(ole::AnyError, [&] {
             const int32_t width = ScrollBarWidth();
             win::SetWindowPos(m_VScroll->Window(), win::HWND_TOP, grid.cx - width, headerPixels,
                               width, rowsHeight, win::SWP_NOACTIVATE);
             win::HideCaret(m_VScroll->Window());
         });
     }
-    ResumeNext([&] { LayoutRows(); });
+    ResumeNext(ole::AnyError, [&] { LayoutRows(); });
     if (win::IsWindow(m_GridWnd))
         win::InvalidateRect(m_GridWnd, nullptr, win::FALSE);
 }
@@ -318,7 +319,7 @@ void ZAVeravuvuDudu::PlaceOpenEditor() {
     const ole::Ptr<CEditor> editor = m_ActiveEditor;
     const ole::Ptr<CNode> row = m_EditNode;
     if (editor && row)
-        ResumeNext([&] { PositionEditor(editor, row); });
+        ResumeNext(ole::AnyError, [&] { PositionEditor(editor, row); });
 }
 
 RowPlacement ZAVeravuvuDudu::Placement() const {
@@ -405,10 +406,10 @@ void ZAVeravuvuDudu::ApplyFonts() {
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     for (const auto* panel : {&m_picTabContainer, &m_picNameHeader, &m_picValueHeader}) {
         if (*panel)
-            ResumeNext([&] { (*panel)->SetFont(m_Font); });
+            ResumeNext(ole::NoErrorExpected, [&] { (*panel)->SetFont(m_Font); });
     }
     if (m_lblDummy)
-        ResumeNext([&] { m_lblDummy->SetFont(m_Font); });
+        ResumeNext(ole::NoErrorExpected, [&] { m_lblDummy->SetFont(m_Font); });
 
     if (m_picHeaderContainer && m_picHeaderContainer->IsAlive() && m_ResourceMgr) {
         const win::HWND headerWnd = m_picHeaderContainer->Window();
@@ -421,13 +422,13 @@ void ZAVeravuvuDudu::ApplyFonts() {
         // Kept in pixels: a trip through coarse scale units would lose the height.
         if (measured && extent.cy + kHeaderTextPadding != m_HeaderHeight) {
             m_HeaderHeight = extent.cy + kHeaderTextPadding;
-            ResumeNext([&] { LayoutControls(); });
+            ResumeNext(ole::NoErrorExpected, [&] { LayoutControls(); });
         }
     }
-    ResumeNext([&] { CalcRowHeight(); });
-    ResumeNext([&] { UpdateScrollBar(); });
-    ResumeNext([&] { LayoutRows(); });
-    ResumeNext([&] { ReapplyEditorFont(); });
+    ResumeNext(ole::NoErrorExpected, [&] { CalcRowHeight(); });
+    ResumeNext(ole::NoErrorExpected, [&] { UpdateScrollBar(); });
+    ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
+    ResumeNext(ole::AnyError, [&] { ReapplyEditorFont(); });
 }
 
 // ---- Repaints and children's events ----
@@ -435,25 +436,25 @@ void ZAVeravuvuDudu::ApplyFonts() {
 void ZAVeravuvuDudu::RepaintHeaders() {
     for (const auto* panel : {&m_picHeaderContainer, &m_picNameHeader, &m_picValueHeader}) {
         if (*panel && (*panel)->IsAlive())
-            ResumeNext([&] { (*panel)->Refresh(); });
+            ResumeNext(ole::NoErrorExpected, [&] { (*panel)->Refresh(); });
     }
 }
 
 void ZAVeravuvuDudu::RepaintTabs() {
     if (m_picTabContainer && m_picTabContainer->IsAlive())
-        ResumeNext([&] { m_picTabContainer->Refresh(); });
+        ResumeNext(ole::NoErrorExpected, [&] { m_picTabContainer->Refresh(); });
 }
 
 void ZAVeravuvuDudu::RepaintDescription() {
     if (m_picDescPane && m_picDescPane->IsAlive())
-        ResumeNext([&] { m_picDescPane->Refresh(); });
+        ResumeNext(ole::NoErrorExpected, [&] { m_picDescPane->Refresh(); });
 }
 
 void ZAVeravuvuDudu::OnContainerSplitterLocationChanged() {
     if (m_released)
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext([&] { LayoutControls(); });
+    ResumeNext(ole::NoErrorExpected, [&] { LayoutControls(); });
     RepaintDescription();
 }
 
@@ -470,7 +471,7 @@ void ZAVeravuvuDudu::OnHeaderSplitterLocationChanged() {
         if (limit < location && m_HeaderSplitter) {
             m_limitingHeaderSplitter = true;
             const float before = m_HeaderSplitter->GetSplitterLocation();
-            ResumeNext([&] { LetHeaderSplitterPixels(limit, true); });
+            ResumeNext(ole::NoErrorExpected, [&] { LetHeaderSplitterPixels(limit, true); });
             m_limitingHeaderSplitter = false;
             // A bar that moved has re-laid the columns through its nested event.
             movedBack = !m_released && m_HeaderSplitter &&
@@ -480,7 +481,7 @@ void ZAVeravuvuDudu::OnHeaderSplitterLocationChanged() {
     if (m_released)
         return;
     if (!movedBack) {
-        ResumeNext([&] { LayoutRows(); });
+        ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
         RefreshGrid();
     }
     RepaintHeaders();

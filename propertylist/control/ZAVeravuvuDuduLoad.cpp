@@ -70,19 +70,19 @@ bool ZAVeravuvuDudu::LoadObjectProperties(ole::Variant& aVBObject, const ole::Va
     LetLockRefresh(true);
     if (clear) {
         if (const ole::Ptr<CEditor> editor = m_ActiveEditor) {
-            ole::ResumeNext([&] { editor->LetVisible(false); });
-            ole::ResumeNext([&] { editor->Cancel(); });
+            ole::ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
+            ole::ResumeNext(ole::AnyError, [&] { editor->Cancel(); });
         }
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             if (const ole::Ptr<CProperties> properties = m_CProperties)
                 properties->Clear();
         });
     }
     const ole::Ptr<ole::Object> described = DescribedObject(target);
-    ole::ResumeNext([&] { AddTypeInfoProperties(target, described, autoUpdate); });
+    ole::ResumeNext(ole::AnyError, [&] { AddTypeInfoProperties(target, described, autoUpdate); });
     if (dynamic_cast<forms::Extender*>(target.AsObject().Get()))
-        ole::ResumeNext([&] { AddStandardProperties(target, autoUpdate); });
-    ole::ResumeNext([&] { LetLockRefresh(lockRefresh); });
+        ole::ResumeNext(ole::AnyError, [&] { AddStandardProperties(target, autoUpdate); });
+    ole::ResumeNext(ole::NoErrorExpected, [&] { LetLockRefresh(lockRefresh); });
     return true;
 }
 
@@ -166,15 +166,15 @@ void ZAVeravuvuDudu::AddTypeInfoProperties(const ole::Variant& aVBObject,
         // A refused Add (a second load without clearing) shows nothing and writes nothing.
         if (!property)
             continue;
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             property->LetReadOnly(load::TestWriteBack(aVBObject, entry.name, entry.invokeKinds));
         });
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             property->LetHelpFile(getter->helpFile);
             property->LetHelpContext(getter->helpContext);
             property->LetHelp(getter->helpString);
         });
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             const load::EditorChoice choice = load::ChooseEditorForType(getter->returnType);
             if (choice.remove)
                 RemoveLoadedProperty(property);
@@ -189,27 +189,28 @@ void ZAVeravuvuDudu::AddStandardProperties(const ole::Variant& aVBObject, bool b
         if (m_released)
             return;
         ole::Ptr<CProperty> property;
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             property = AddStandardProperty(aVBObject, row.name, row.category, row.asObject,
                                            row.testWriteBack, bAutoUpdate);
         });
         if (!property)
             continue;
-        ole::ResumeNext([&] { property->LetEditorType(row.editorType); });
+        ole::ResumeNext(ole::AnyError, [&] { property->LetEditorType(row.editorType); });
         if (row.forceReadOnly)
-            ole::ResumeNext([&] { property->LetReadOnly(true); });
+            ole::ResumeNext(ole::AnyError, [&] { property->LetReadOnly(true); });
         if (row.editorType == shared::ksPictureEditor)
-            ole::ResumeNext(
-                [&] { property->SetEditorParam("Filter", std::string(load::kPictureFilter)); });
+            ole::ResumeNext(ole::AnyError, [&] {
+                property->SetEditorParam("Filter", std::string(load::kPictureFilter));
+            });
         for (const load::ExtenderListItem& item : row.listItems) {
-            ole::ResumeNext([&] {
+            ole::ResumeNext(ole::AnyError, [&] {
                 const ole::Variant value = row.longItemValues
                                                ? ole::Variant(item.value)
                                                : ole::Variant(static_cast<int16_t>(item.value));
                 property->GetListItems()->Add(std::string(item.text), value);
             });
         }
-        ole::ResumeNext([&] { property->LetHelp(std::string(row.help)); });
+        ole::ResumeNext(ole::AnyError, [&] { property->LetHelp(std::string(row.help)); });
     }
 }
 

@@ -19,15 +19,15 @@ void ZAVeravuvuDudu::OnInitProperties() {
     if (m_released)
         return;
     ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext([&] { InitRuntime(); });
-    ResumeNext([&] { ApplyScaleUnits(GetAmbient()->ScaleUnits()); });
+    ResumeNext(ole::NoErrorExpected, [&] { InitRuntime(); });
+    ResumeNext(ole::NoErrorExpected, [&] { ApplyScaleUnits(GetAmbient()->ScaleUnits()); });
     StartFromDefaults();
 }
 
 // A new control gets its defaults through the setters, so each does its extra work. The font is
 // copied in first without the setter; its default is then equal to it and sets nothing.
 void ZAVeravuvuDudu::StartFromDefaults() {
-    ResumeNext([&] {
+    ResumeNext(ole::AnyError, [&] {
         if (ole::Ptr<ole::Font> ambient = GetAmbient()->Font(); ambient && m_Font)
             shared::CopyFont(*m_Font, *ambient);
     });
@@ -46,7 +46,7 @@ void ZAVeravuvuDudu::OnReadProperties(ole::PropertyBag& bag) {
     if (m_released)
         return;
     ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext([&] { InitRuntime(); });
+    ResumeNext(ole::NoErrorExpected, [&] { InitRuntime(); });
     // An entry that cannot be read or is refused leaves its property at the default.
     StartFromDefaults();
     ole::ReadPersistedProperties(*this, bag);

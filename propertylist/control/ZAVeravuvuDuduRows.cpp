@@ -40,7 +40,7 @@ void ZAVeravuvuDudu::ForEachCategoryRow(const std::function<void(CNode&)>& apply
     const ole::Ptr<CNodes> tree = m_Rows->Categorized();
     for (const auto& row : tree->Snapshot()) {
         if (row && row->NodeType() == NodeKind::Category)
-            ResumeNext([&] { apply(*row); });
+            ResumeNext(ole::NoErrorExpected, [&] { apply(*row); });
     }
 }
 
@@ -49,7 +49,7 @@ void ZAVeravuvuDudu::OnPropertyAdded(const ole::Ptr<CProperty>& aProperty) {
     const ole::Ptr<CProperty> property = aProperty;
     if (!m_released && m_Rows && property) {
         const int32_t rowsBefore = m_ActiveNodes ? m_ActiveNodes->Count() : 0;
-        ResumeNext([&] {
+        ResumeNext(ole::AnyError, [&] {
             m_Rows->AddProperty(property, m_settings.categorySeparator, m_settings.defaultCategory,
                                 CurrentCategoryLook());
         });
@@ -72,12 +72,12 @@ void ZAVeravuvuDudu::OnPropertyDeleted(const ole::Ptr<CProperty>& aProperty) {
             if (row && row.Get() == m_EditNode.Get()) {
                 const ole::Ptr<CEditor> editor = m_ActiveEditor;
                 m_ActiveEditor = nullptr;
-                ResumeNext([&] { editor->LetVisible(false); });
+                ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
             }
         }
         // Asked before the rows go, while their places are known.
         const bool mayShow = m_settings.lockRefresh || KeyRowsMayShow(key, 0);
-        ResumeNext([&] { m_Rows->RemoveProperty(key); });
+        ResumeNext(ole::AnyError, [&] { m_Rows->RemoveProperty(key); });
         DropStaleSelection();
         if (!m_settings.lockRefresh)
             FollowRowChange(mayShow);
@@ -113,11 +113,11 @@ bool ZAVeravuvuDudu::KeyRowsMayShow(const std::string& key, int32_t made) const 
 void ZAVeravuvuDudu::FollowRowChange(bool mayShow) {
     const bool barShown = ScrollBarShown();
     const int64_t top = m_TopRow;
-    ResumeNext([&] { UpdateScrollBar(); });
+    ResumeNext(ole::NoErrorExpected, [&] { UpdateScrollBar(); });
     // A narrower range may have moved the rows.
     const bool sameTop = barShown == ScrollBarShown() && (!barShown || m_TopRow == top);
     if (mayShow || !sameTop) {
-        ResumeNext([&] { LayoutRows(); });
+        ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
         RefreshGrid();
     } else if (!m_released && m_picTreeContainer && m_picTreeContainer->IsAlive()) {
         // The scroll bar's own repaint, as the grid's repaint would have done it.
@@ -139,7 +139,7 @@ void ZAVeravuvuDudu::DropStaleSelection() {
         if (m_ActiveEditor) {
             const ole::Ptr<CEditor> editor = m_ActiveEditor;
             m_ActiveEditor = nullptr;
-            ResumeNext([&] { editor->LetVisible(false); });
+            ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
         }
         m_EditNode = nullptr;
     }
@@ -156,12 +156,12 @@ void ZAVeravuvuDudu::OnPropertiesCleared() {
     if (m_ActiveEditor) {
         const ole::Ptr<CEditor> editor = m_ActiveEditor;
         m_ActiveEditor = nullptr;
-        ResumeNext([&] { editor->LetVisible(false); });
+        ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
     }
     m_LaidOut.clear();
     ForgetHoveredCell();
     if (m_Rows)
-        ResumeNext([&] { m_Rows->Clear(); });
+        ResumeNext(ole::NoErrorExpected, [&] { m_Rows->Clear(); });
 }
 
 void ZAVeravuvuDudu::NodeExpandedChanged(CNode& node) {
@@ -180,9 +180,9 @@ void ZAVeravuvuDudu::OnRowExpandedChanged(const ole::Ptr<CNode>& row) {
     if (!row->Expanded() && toSelect && toSelect->IsDescendantOf(row))
         toSelect = row;
     const bool barShown = ScrollBarShown();
-    ResumeNext([&] { UpdateScrollBar(); });
-    ResumeNext([&] { LayoutRows(); });
-    ResumeNext([&] { SelectNode(toSelect); });
+    ResumeNext(ole::NoErrorExpected, [&] { UpdateScrollBar(); });
+    ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
+    ResumeNext(ole::AnyError, [&] { SelectNode(toSelect); });
 
     win::RECT client{};
     if (win::IsWindow(m_GridWnd) && win::GetClientRect(m_GridWnd, &client)) {

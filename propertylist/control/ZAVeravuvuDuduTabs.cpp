@@ -110,18 +110,19 @@ void ZAVeravuvuDudu::PaintTabStrip() {
     const bool categorized = m_settings.Categorized();
     // The inactive tab first, so the active one overlaps it; the inactive one sits 3 px lower.
     if (categorized) {
-        ResumeNext([&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             DrawTab(m_settings.alphabeticTabCaption, m_FirstTabRect, 3 * fx, 3 * fy, 0, false);
         });
-        ResumeNext([&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             DrawTab(m_settings.categorizedTabCaption, m_SecondTabRect, 0, 0, 0, m_TabFocus);
         });
     } else {
-        ResumeNext([&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             DrawTab(m_settings.categorizedTabCaption, m_SecondTabRect, 0, 3 * fy, 0, false);
         });
-        ResumeNext(
-            [&] { DrawTab(m_settings.alphabeticTabCaption, m_FirstTabRect, 0, 0, 0, m_TabFocus); });
+        ResumeNext(ole::NoErrorExpected, [&] {
+            DrawTab(m_settings.alphabeticTabCaption, m_FirstTabRect, 0, 0, 0, m_TabFocus);
+        });
     }
 
     // The frame around the body; its top edge stays open under the active tab.
@@ -131,7 +132,7 @@ void ZAVeravuvuDudu::PaintTabStrip() {
     const double t = m_TabHeight;
     const double w = m_TabWidth;
     auto line = [&](double x1, double y1, double x2, double y2, int32_t color) {
-        ResumeNext([&] { StripLine(*strip, x1, y1, x2, y2, color); });
+        ResumeNext(ole::NoErrorExpected, [&] { StripLine(*strip, x1, y1, x2, y2, color); });
     };
     line(0, t, 0, sh, shades.light);
     if (categorized) {

@@ -43,7 +43,8 @@ ole::Variant CColorEditor::GetValue() {
 }
 
 void CColorEditor::ShowValue(const ole::Variant& value) {
-    ole::ResumeNext([&] { Let(id::SelectedColor, ole::Variant(ColorBits(value))); });
+    ole::ResumeNext(ole::ConversionErrors,
+                    [&] { Let(id::SelectedColor, ole::Variant(ColorBits(value))); });
 }
 
 void CColorEditor::Reset(const ole::Ptr<CProperty>& aProperty,

@@ -102,7 +102,7 @@ void CDateEditor::ShowDate(double date) {
 
 void CDateEditor::ShowValue(const ole::Variant& value) {
     std::optional<double> date;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::ConversionErrors, [&] {
         if (value.ValueType() == ole::VT_BSTR && !m_format.empty())
             date = ReadDateByFormat(value.AsString(), m_format);
         if (!date && !value.IsObject() && ole::IsDate(value))

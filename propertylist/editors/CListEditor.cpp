@@ -74,7 +74,7 @@ ole::Variant CListEditor::GetValue() {
 void CListEditor::ShowValue(const ole::Variant& value) {
     if (!Control())
         return;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         const ole::Variant count = Get(id::ListCount);
         const int32_t entries = count.IsEmpty() ? 0 : ole::CLng(count);
         for (int32_t index = 0; index < entries; ++index) {
@@ -95,18 +95,20 @@ void CListEditor::Reset(const ole::Ptr<CProperty>& aProperty,
     Call(id::Clear);
     if (!aProperty)
         return;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         const ole::Ptr<CListItems> items = aProperty->GetListItems();
         for (int32_t i = 1; items && i <= items->Count(); ++i) {
-            ole::ResumeNext([&] {
+            ole::ResumeNext(ole::NoErrorExpected, [&] {
                 const ole::Ptr<CListItem> item = items->Item(i);
                 ole::Variant args[] = {ole::Variant(item->GetText()), item->GetValue()};
                 Call(id::AddItemEx, args);
             });
         }
     });
-    ole::ResumeNext([&] { Let(id::BackColor, ole::Variant(aProperty->GetBackColor())); });
-    ole::ResumeNext([&] { Let(id::ForeColor, ole::Variant(aProperty->GetForeColor())); });
+    ole::ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE},
+                    [&] { Let(id::BackColor, ole::Variant(aProperty->GetBackColor())); });
+    ole::ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE},
+                    [&] { Let(id::ForeColor, ole::Variant(aProperty->GetForeColor())); });
 }
 
 } // namespace attrgrid

@@ -73,7 +73,7 @@ void CTextEditor::ShowValue(const ole::Variant& value) {
     const auto box = m_ControlPtr.Lock();
     if (!box)
         return;
-    ResumeNext([&] { ShowTextOf(*box, value); });
+    ResumeNext(ole::ConversionErrors, [&] { ShowTextOf(*box, value); });
     // The value shown is selected, so that what the user types replaces it.
     box->SetSelStart(0);
     box->SetSelLength(static_cast<int32_t>(base::CodePointCount(box->Text())));
@@ -86,7 +86,7 @@ bool CTextEditor::GetVisible() {
 
 void CTextEditor::LetVisible(bool visible) {
     if (const auto box = m_ControlPtr.Lock())
-        ResumeNext([&] { box->SetVisible(visible); });
+        ResumeNext(ole::NoErrorExpected, [&] { box->SetVisible(visible); });
 }
 
 int32_t CTextEditor::hwnd() {
@@ -106,11 +106,13 @@ void CTextEditor::Reset(const ole::Ptr<CProperty>& aProperty,
     if (!aProperty)
         return;
     // A value without a text form shows an empty box, not the last row's text.
-    ResumeNext([&] { box->SetText(""); });
-    ResumeNext([&] { ShowTextOf(*box, aProperty->GetValue()); });
-    ResumeNext([&] { box->SetBackColor(ole::Variant(aProperty->GetBackColor())); });
-    ResumeNext([&] { box->SetForeColor(ole::Variant(aProperty->GetForeColor())); });
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] { box->SetText(""); });
+    ResumeNext(ole::ConversionErrors, [&] { ShowTextOf(*box, aProperty->GetValue()); });
+    ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE},
+               [&] { box->SetBackColor(ole::Variant(aProperty->GetBackColor())); });
+    ResumeNext(ole::Skips{ole::ERR_INVALID_PROPERTY_VALUE},
+               [&] { box->SetForeColor(ole::Variant(aProperty->GetForeColor())); });
+    ResumeNext(ole::ConversionErrors, [&] {
         if (aProperty->EditorTypeField() != shared::KSNumberEditor)
             return;
         m_NumberMode = true;
@@ -172,12 +174,12 @@ void CTextEditor::KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == kEnter) {
         KeyAscii = 0;
         // A refused number leaves the edit open.
-        ResumeNext([&] { Commit(); });
+        ResumeNext(ole::AnyError, [&] { Commit(); });
         return;
     }
     if (KeyAscii == kEscape) {
         KeyAscii = 0;
-        ResumeNext([&] { Cancel(); });
+        ResumeNext(ole::AnyError, [&] { Cancel(); });
         return;
     }
     if (m_NumberMode && !PassesNumberFilter(*box, KeyAscii))

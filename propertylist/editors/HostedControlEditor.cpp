@@ -15,7 +15,7 @@ ole::Variant HostedControlEditor::Guarded(F&& step) {
     if (!m_ignoreFailures)
         return step(ole::Variant(control));
     ole::Variant result;
-    ole::ResumeNext([&] { result = step(ole::Variant(control)); });
+    ole::ResumeNext(ole::AnyError, [&] { result = step(ole::Variant(control)); });
     return result;
 }
 
@@ -57,7 +57,7 @@ int32_t HostedControlEditor::hwnd() {
 void HostedControlEditor::Move(float nLeft, float nTop, float nWidth, float nHeight) {
     ole::Variant args[] = {ole::Variant(nLeft), ole::Variant(nTop), ole::Variant(nWidth),
                            ole::Variant(nHeight)};
-    ole::ResumeNext([&] { Call(forms::dispid::Move, args); });
+    ole::ResumeNext(ole::AnyError, [&] { Call(forms::dispid::Move, args); });
 }
 
 } // namespace attrgrid

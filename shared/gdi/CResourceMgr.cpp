@@ -12,11 +12,11 @@ template <class Wrapper, class Store, class... Attributes>
 const Wrapper* Obtain(Store& store, std::string_view key, const Attributes&... attributes) {
     const auto found = store.find(key);
     if (found != store.end()) {
-        ole::ResumeNext([&] { found->second->UpdateInfo(attributes...); });
+        ole::ResumeNext(ole::AnyError, [&] { found->second->UpdateInfo(attributes...); });
         return found->second.get();
     }
     const Wrapper* made = nullptr;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         auto wrapper = std::make_unique<Wrapper>();
         if (wrapper->init(attributes...))
             made = store.emplace(std::string(key), std::move(wrapper)).first->second.get();

@@ -191,7 +191,7 @@ bool SubclassWnd::CallListener(const cSubclassInfo& record, HWND hWnd, UINT Msg,
         return true;
     bool route = true;
     bool answered = false;
-    ole::ResumeNext([&] {
+    ole::ResumeNext(ole::AnyError, [&] {
         if (auto* typed = dynamic_cast<cSubclassListener*>(listener.Get())) {
             result = typed->WindowMsgListener(hWnd, Msg, wParam, lParam, route);
         } else {

@@ -1,7 +1,6 @@
 #include "shared/tooltip/CTooltip.h"
 
 #include "platform/ole/error/Error.h"
-#include "platform/ole/error/ResumeNext.h"
 #include "shared/util/ColorUtils.h"
 
 #include <limits>
@@ -131,7 +130,7 @@ void CTooltip::SetNewToolRect(UINT_PTR toolId, int32_t left, int32_t top, int32_
 
 void CTooltip::AdjustRect(RECT* lpRect) {
     // Adjusting is cosmetic; a failure leaves the rectangle as it was.
-    ole::ResumeNext([&] { Send(TTM_ADJUSTRECT, static_cast<WPARAM>(-1), Address(lpRect)); });
+    Send(TTM_ADJUSTRECT, static_cast<WPARAM>(-1), Address(lpRect));
 }
 
 void CTooltip::SetToolWindowPos(int32_t x, int32_t y) {

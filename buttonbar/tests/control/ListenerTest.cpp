@@ -263,7 +263,11 @@ TEST_F(ListenerTest, RandomHandlersNeverLeaveTheBarHoldingWhatLeft) {
                 bar.SetSelectedButton(buttons->At(pick(buttons->Count())));
             },
         };
-        const auto change = [&] { ole::ResumeNext(changes[rng() % std::size(changes)]); };
+        // A random change the bar refuses (an index past the end, its last group) is skipped.
+        const auto change = [&] {
+            ole::ResumeNext(ole::Skips{ole::ERR_SUBSCRIPT, ole::ObjectError(0)},
+                            changes[rng() % std::size(changes)]);
+        };
         ole::Ptr<ole::EventSink> host = ole::EventSink::Create();
         for (ole::DISPID id = KSButtonBar::EvGroupAdded; id <= KSButtonBar::EvMouseMove; ++id) {
             host->On(id, [&](std::span<ole::Variant>) {

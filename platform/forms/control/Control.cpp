@@ -320,7 +320,7 @@ void Control::ReadProperties(ole::PropertyBag& bag) {
     ole::ReadPersistedProperties(*this, bag);
     // Only a stored font is assigned, so a control without one still takes its container's.
     if (GetClassInfo().HasMember(dispid::Font) && bag.Entries().Find("Font")) {
-        ole::ResumeNext([&] {
+        ole::ResumeNext(ole::AnyError, [&] {
             ole::Variant font[] = {bag.ReadProperty("Font", ole::Variant())};
             Invoke(dispid::Font, ole::DISPATCH_PROPERTYPUTREF, font);
         });

@@ -30,22 +30,23 @@ bool IsNothing(const Variant& value) {
 
 void InitPersistedProperties(Object& self) {
     for (const PersistedProperty& property : self.GetClassInfo().ReadOrder())
-        ResumeNext([&] { Put(self, property, property.defaultOf(self)); });
+        ResumeNext(ole::NoErrorExpected, [&] { Put(self, property, property.defaultOf(self)); });
 }
 
 void ReadPersistedProperties(Object& self, PropertyBag& bag) {
     for (const PersistedProperty& property : self.GetClassInfo().ReadOrder()) {
         if (!property.stored)
             continue;
-        ResumeNext(
-            [&] { Put(self, property, bag.ReadProperty(property.key, property.defaultOf(self))); });
+        ResumeNext(ole::AnyError, [&] {
+            Put(self, property, bag.ReadProperty(property.key, property.defaultOf(self)));
+        });
     }
 }
 
 void WritePersistedProperties(Object& self, PropertyBag& bag) {
     BagWriter writer(bag);
     for (const PersistedProperty& property : self.GetClassInfo().WriteOrder()) {
-        ResumeNext([&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             const Variant value = Get(self, property);
             const Variant defaultValue = property.defaultOf(self);
             if (IsNothing(value) && !IsNothing(defaultValue))

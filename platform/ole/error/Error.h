@@ -20,6 +20,10 @@ public:
     const std::string& HelpFile() const noexcept { return m_helpFile; }
     int32_t HelpContext() const noexcept { return m_helpContext; }
 
+    // For the boundary where an error leaves a library: an error raised without a source takes the
+    // name of the library whose member raised it (Object::Invoke, Extender::Invoke, a property
+    // page's handlers), which the host's error box and ErrObject then show. The designer also names
+    // itself on the run-time errors of calls it made before it reports them in DisplayError.
     void SetSource(std::string source) { m_source = std::move(source); }
 
     const char* what() const noexcept override { return m_description.c_str(); }

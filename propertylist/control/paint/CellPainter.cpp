@@ -67,8 +67,9 @@ void CellPainter::DrawNodeCell(win::HDC hdc, const ole::Ptr<CNode>& rowPtr, bool
     const auto raise = [&](ksDrawStage stage) {
         bool doDefault = true;
         if (customDraw)
-            ResumeNext(
-                [&] { m_context.raisePropertyDraw(hdc, property, cx, cy, stage, doDefault); });
+            ResumeNext(ole::AnyError, [&] {
+                m_context.raisePropertyDraw(hdc, property, cx, cy, stage, doDefault);
+            });
         return doDefault;
     };
 
@@ -78,7 +79,7 @@ void CellPainter::DrawNodeCell(win::HDC hdc, const ole::Ptr<CNode>& rowPtr, bool
         if (const win::HBRUSH brush = m_context.resources.GetBrush(back, "BackColor"))
             win::FillRect(hdc, &cell, brush);
     }
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         if (row.Appearance() == ks3d)
             GridLines(m_context.resources).Draw3DFrame(hdc, cell, back);
     });
@@ -98,20 +99,22 @@ void CellPainter::DrawNodeCell(win::HDC hdc, const ole::Ptr<CNode>& rowPtr, bool
     if (nameCell) {
         if (settings.Categorized()) {
             if (settings.TreeLines())
-                ResumeNext([&] { decorations.DrawTreeLines(hdc, row, cell); });
+                ResumeNext(ole::NoErrorExpected,
+                           [&] { decorations.DrawTreeLines(hdc, row, cell); });
             if (row.ChildCount() > 0 && settings.PlusMinus())
-                ResumeNext([&] { decorations.DrawPlusMinus(hdc, row, selected); });
+                ResumeNext(ole::NoErrorExpected,
+                           [&] { decorations.DrawPlusMinus(hdc, row, selected); });
         }
-        ResumeNext([&] { decorations.DrawNodePicture(hdc, row); });
+        ResumeNext(ole::NoErrorExpected, [&] { decorations.DrawNodePicture(hdc, row); });
         textRect.left += row.TextLeft();
     } else if (isProperty) {
-        ResumeNext([&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             if (IsColorRow(row, property.Get()))
                 decorations.DrawColorSwatch(hdc, row, textRect, fore);
         });
     }
 
-    ResumeNext([&] {
+    ResumeNext(ole::ConversionErrors, [&] {
         const std::string text = CellText(row, property.Get(), nameCell);
         textRect.left += 2;
         textRect.right -= 2;

@@ -29,7 +29,7 @@ int32_t GridPainter::CalcRowHeight(win::HWND gridWnd, win::HFONT treeFont, int32
 
 void GridPainter::PaintGridArea(win::HDC hdc, const win::RECT& update) {
     const GridSettings& settings = m_context.settings;
-    ResumeNext([&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         if (settings.picture && !settings.picture->IsEmpty()) {
             GridBackground(m_context).Draw(hdc, update);
         } else {
@@ -58,7 +58,7 @@ void GridPainter::PaintGridArea(win::HDC hdc, const win::RECT& update) {
         win::RECT overlap;
         if (!win::IntersectRect(&overlap, &rowRect, &update))
             continue;
-        ResumeNext([&] { DrawNodeRow(hdc, row); });
+        ResumeNext(ole::AnyError, [&] { DrawNodeRow(hdc, row); });
     }
 }
 
@@ -71,7 +71,7 @@ void GridPainter::DrawNodeRow(win::HDC hdc, const ole::Ptr<CNode>& node) {
         const win::RECT cell = nameCell ? node->NameRect() : node->ValueRect();
         const win::SavedDc saved(hdc);
         OffsetCellOrigin(hdc, cell.left, cell.top);
-        ResumeNext([&] {
+        ResumeNext(ole::AnyError, [&] {
             painter.DrawNodeCell(hdc, node, nameCell,
                                  {0, 0, cell.right - cell.left, cell.bottom - cell.top}, selected);
         });

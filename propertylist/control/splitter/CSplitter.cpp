@@ -291,11 +291,11 @@ void CSplitter::LayoutPanes() {
             if (HidesSecond(m_hidePane))
                 std::swap(first, second);
             if (first)
-                ResumeNext([&] { first->SetVisible(false); });
+                ResumeNext(ole::NoErrorExpected, [&] { first->SetVisible(false); });
             // Shown too: switching straight from hiding one pane to hiding the other must
             // not leave both hidden.
             if (second)
-                ResumeNext([&] {
+                ResumeNext(ole::NoErrorExpected, [&] {
                     Place(*second, 0, 0, width, height);
                     second->SetVisible(true);
                 });
@@ -303,7 +303,7 @@ void CSplitter::LayoutPanes() {
             const float far = m_location + m_barSize;
             const bool horizontal = m_orientation == Horizontal;
             if (first)
-                ResumeNext([&] {
+                ResumeNext(ole::NoErrorExpected, [&] {
                     if (horizontal)
                         Place(*first, 0, 0, width, m_location);
                     else
@@ -311,7 +311,7 @@ void CSplitter::LayoutPanes() {
                     first->SetVisible(true);
                 });
             if (second)
-                ResumeNext([&] {
+                ResumeNext(ole::NoErrorExpected, [&] {
                     if (horizontal)
                         Place(*second, 0, far, width, height - far);
                     else
