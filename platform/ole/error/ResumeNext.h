@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <source_location>
+#include <utility>
 #include <vector>
 
 namespace ole {
@@ -68,7 +69,7 @@ inline constexpr Skips ConversionErrors{ERR_TYPE_MISMATCH, ERR_OVERFLOW, ERR_INV
 struct UnexpectedSkip {
     Error error;
     std::source_location where;
-    bool stated;
+    bool stated; // false for a skip written without its expectation
 };
 
 void LogUnexpectedSkip(const Error& error, const std::source_location& where, bool stated) noexcept;
