@@ -1,11 +1,41 @@
 #include "platform/ole/event/ConnectionPoint.h"
 
+#include "platform/ole/convert/Conversions.h"
 #include "platform/ole/error/Error.h"
 #include "platform/ole/error/UnhandledError.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ole {
+
+namespace {
+
+// A sink may write any value into a by-reference argument. One of another type is converted to
+// the declared type here, inside the raise, so that the raiser reading it back never fails after
+// the sinks returned; a value that does not convert leaves the argument as it was before that
+// sink, and its error is returned for the report.
+std::optional<Error> KeepDeclaredTypes(const EventInfo& event, std::span<Variant> args,
+                                       std::span<const Variant> before) {
+    std::optional<Error> first;
+    for (size_t i = 0; i < args.size() && i < event.params.size(); ++i) {
+        const EventParam& param = event.params[i];
+        Variant& value = args[i].Deref();
+        if (!param.byRef || param.vt == VT_VARIANT || value.ValueType() == param.vt ||
+            value.ValueType() == before[i].ValueType())
+            continue;
+        try {
+            value = ChangeType(value, param.vt);
+        } catch (const Error& error) {
+            value = before[i];
+            if (!first)
+                first = error;
+        }
+    }
+    return first;
+}
+
+} // namespace
 
 uint32_t ConnectionPoint::Advise(Ptr<Object> sink, EventBinding binding) {
     if (!sink)
@@ -53,6 +83,8 @@ void ConnectionPoint::Raise(DISPID eventId, std::span<Variant> args) {
     const Ptr<Object> keepAlive(m_owner);
     const std::vector<Connection> snapshot = m_sinks;
     std::vector<Variant> sinkArgs(args.size());
+    const bool byRefArgs = std::any_of(event->params.begin(), event->params.end(),
+                                       [](const EventParam& param) { return param.byRef; });
     for (const Connection& connection : snapshot) {
         const DISPID member =
             connection.binding == EventBinding::ById ? event->id : event->position;
@@ -62,11 +94,24 @@ void ConnectionPoint::Raise(DISPID eventId, std::span<Variant> args) {
             const bool byRef = i < event->params.size() && event->params[i].byRef;
             sinkArgs[i] = byRef ? Variant::ByRef(args[i]) : args[i].Deref();
         }
+        std::vector<Variant> before;
+        if (byRefArgs) {
+            for (const Variant& arg : args)
+                before.push_back(arg.Deref());
+        }
+        bool failed = false;
         try {
             connection.sink->Invoke(member, DISPATCH_METHOD, sinkArgs);
         } catch (...) {
+            failed = true;
             ReportCurrentException();
         }
+        if (!byRefArgs)
+            continue;
+        // A sink that failed has had its report.
+        if (const std::optional<Error> error = KeepDeclaredTypes(*event, args, before);
+            error && !failed)
+            ReportUnhandledError(*error);
     }
 }
 

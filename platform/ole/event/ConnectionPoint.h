@@ -22,7 +22,10 @@ enum class EventBinding { ById, ByPosition };
 //      nor is a sink without a member for the event;
 //   3. by-reference parameters reach each sink as references to the raiser's array, so each sink
 //      sees the previous sinks' writes and the raiser reads the final values;
-//   4. an error escaping a sink is reported (ReportUnhandledError) and the next sink is called.
+//   4. an error escaping a sink is reported (ReportUnhandledError) and the next sink is called;
+//   5. a by-reference parameter of a declared type (not Variant) that a sink set to a value of
+//      another type is converted to that type; a value that does not convert is reported like
+//      a sink's error and the parameter keeps the value it had before that sink.
 class ConnectionPoint {
 public:
     // `source` declares the events (ids, positions, by-reference parameters). With an `owner`, a
