@@ -350,21 +350,28 @@ void Form::PopupMenu(const ole::Variant& menu, const ole::Variant& flags, const 
                   coordinate(x), coordinate(y));
 }
 
-bool Form::UnloadForm(int16_t unloadMode) {
-    if (!m_hwnd || m_unloading)
-        return true;
-    ole::Ptr<Form> keepAlive(this);
+bool Form::ConfirmUnload(int16_t unloadMode) {
     ole::Variant query[] = {ole::Variant(int16_t{0}), ole::Variant(unloadMode)};
     RaiseFormEvent(QueryUnload, query);
-    if (ole::FromVariant<int32_t>(query[0]) != 0)
-        return false;
-    if (!UnloadDependents())
+    if (ole::FromVariant<int32_t>(query[0]) != 0 || !UnloadDependents())
         return false;
     ole::Variant unload[] = {ole::Variant(int16_t{0})};
     RaiseFormEvent(Unload, unload);
-    if (ole::FromVariant<int32_t>(unload[0]) != 0)
-        return false;
+    return ole::FromVariant<int32_t>(unload[0]) == 0;
+}
+
+bool Form::UnloadForm(int16_t unloadMode) {
+    // An unload started again from the events of one underway is that one.
+    if (!m_hwnd || m_unloading)
+        return true;
+    ole::Ptr<Form> keepAlive(this);
     m_unloading = true;
+    const bool confirmed = ConfirmUnload(unloadMode);
+    if (!confirmed || !m_hwnd) {
+        m_unloading = false;
+        // Unless the window went during the events, destroyed from outside.
+        return !m_hwnd;
+    }
     if (win::IsWindowVisible(m_hwnd)) {
         win::ShowWindow(m_hwnd, win::SW_HIDE);
         UpdateShownState();

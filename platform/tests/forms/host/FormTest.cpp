@@ -57,6 +57,25 @@ TEST_F(FormTest, LifeCycleFromInitializeToTerminateAndReload) {
     events->Detach();
 }
 
+TEST_F(FormTest, AnUnloadStartedFromTheUnloadEventsIsTheOneUnderway) {
+    for (const ole::DISPID from : {Form::QueryUnload, Form::Unload}) {
+        auto form = Form::Create("frmMain");
+        form->Show(ole::Variant::Missing(), ole::Variant::Missing());
+        auto events = EventRecorder::Attach(form);
+        auto sink = ole::EventSink::Create();
+        Form* raw = form.Get();
+        bool nested = false;
+        sink->On(from, [&](std::span<ole::Variant>) { nested = raw->UnloadForm(); });
+        const uint32_t cookie = ole::ConnectEvents(form, sink);
+        EXPECT_TRUE(form->UnloadForm());
+        EXPECT_TRUE(nested);
+        EXPECT_EQ(events->Log(), (Log{"QueryUnload(0, 1)", "Unload(0)", "Deactivate"})) << from;
+        EXPECT_FALSE(form->IsLoaded());
+        ole::DisconnectEvents(form, cookie);
+        events->Detach();
+    }
+}
+
 TEST_F(FormTest, QueryUnloadCancelKeepsTheFormAndTheCloseBoxSaysSo) {
     auto form = ole::MakeObject<StubbornForm>();
     auto events = EventRecorder::Attach(form);
