@@ -6,6 +6,8 @@
 #include "platform/forms/control/MousePointer.h"
 #include "platform/win/Win.h"
 
+#include <utility>
+
 namespace forms {
 
 namespace {
@@ -44,6 +46,63 @@ win::BOOL ForwardSysColorChange(win::HWND hwnd, win::LPARAM) {
     return win::TRUE;
 }
 
+constexpr win::WPARAM kButtonsHeld = win::MK_LBUTTON | win::MK_RBUTTON | win::MK_MBUTTON;
+
+// The capture moved away: the press is over without its release.
+void AbandonPress(ControlContainer& container) {
+    ContainerPress& press = container.Press();
+    const ole::Ptr<Control> child = press.child.Lock();
+    press = {};
+    if (child)
+        child->AbandonPress();
+}
+
+// A windowless child's press holds the container's capture, which goes with the press.
+void EndPress(ContainerPress& press, win::HWND hwnd) {
+    const bool onChild = press.child.Id() != 0;
+    press = {};
+    if (onChild && win::GetCapture() == hwnd)
+        win::ReleaseCapture();
+}
+
+// A press belongs to what it went to until its last button is released:
+//   button down, no press   the topmost windowless child under the point (which captures the
+//                           container's window) or, over none, the container itself
+//   during a press          everything to the pressed child (nothing once it is gone), or to the
+//                           container's own handling
+//   no press                to the child under the point, else the container's own handling
+// A move with no button held ends a press whose release never came here (a hook took it).
+std::optional<win::LRESULT> RouteMouse(ControlContainer& container, win::HWND hwnd, win::UINT msg,
+                                       win::WPARAM wParam, win::LPARAM lParam) {
+    const win::POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+    ContainerPress& press = container.Press();
+    const bool held = (wParam & kButtonsHeld) != 0;
+    const bool down = MouseEvents::IsButtonDown(msg) || MouseEvents::IsDoubleClick(msg);
+    if (press.active && msg == win::WM_MOUSEMOVE && !held)
+        EndPress(press, hwnd);
+    if (!press.active && down)
+        press = {true, ole::WeakRef<Control>(container.WindowlessChildAt(pt))};
+    const bool onChild = press.active && press.child.Id() != 0;
+    const ole::Ptr<Control> target =
+        press.active ? press.child.Lock() : container.WindowlessChildAt(pt);
+    const bool lastUp = MouseEvents::IsButtonUp(msg) && !held;
+    // Over before the child hears its release: what its handlers do (a message box taking the
+    // capture) meets no press.
+    ContainerPress ended;
+    if (lastUp)
+        std::swap(ended, press);
+    if (target) {
+        if (down && win::GetCapture() != hwnd)
+            win::SetCapture(hwnd);
+        target->WindowlessMouse(msg, wParam, pt);
+    }
+    if (lastUp)
+        EndPress(ended, hwnd);
+    if (!target && !onChild)
+        return std::nullopt;
+    return 0;
+}
+
 } // namespace
 
 std::optional<win::LRESULT> HandleContainerMessage(ControlContainer& container, win::HWND hwnd,
@@ -61,29 +120,13 @@ std::optional<win::LRESULT> HandleContainerMessage(ControlContainer& container, 
         }
         return std::nullopt;
     }
-    if (MouseEvents::IsMouseMessage(msg)) {
-        const win::POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
-        static ole::WeakRef<Control> pressed;
-        ole::Ptr<Control> target = win::GetCapture() == hwnd ? pressed.Lock() : nullptr;
-        if (!target)
-            target = container.WindowlessChildAt(pt);
-        if (!target)
-            return std::nullopt;
-        if (msg != win::WM_MOUSEMOVE && msg != win::WM_LBUTTONUP && msg != win::WM_RBUTTONUP &&
-            msg != win::WM_MBUTTONUP) {
-            pressed = ole::WeakRef<Control>(target);
-            win::SetCapture(hwnd);
-        }
-        target->WindowlessMouse(msg, wParam, pt);
-        if ((msg == win::WM_LBUTTONUP || msg == win::WM_RBUTTONUP || msg == win::WM_MBUTTONUP) &&
-            (wParam & (win::MK_LBUTTON | win::MK_RBUTTON | win::MK_MBUTTON)) == 0 &&
-            win::GetCapture() == hwnd) {
-            pressed.Reset();
-            win::ReleaseCapture();
-        }
-        return 0;
-    }
+    if (MouseEvents::IsMouseMessage(msg))
+        return RouteMouse(container, hwnd, msg, wParam, lParam);
     switch (msg) {
+    case win::WM_CAPTURECHANGED:
+        // The window's own handling (a control's press) follows.
+        AbandonPress(container);
+        return std::nullopt;
     case win::WM_SETCURSOR: {
         if (win::HwndFromParam(static_cast<win::LPARAM>(wParam)) != hwnd ||
             win::LOWORD(static_cast<uint64_t>(lParam)) != win::HTCLIENT)

@@ -483,7 +483,12 @@ void Control::MouseUnits(win::POINT clientPt, float& x, float& y) const {
 void Control::RaiseMouseEvent(win::UINT msg, win::WPARAM wParam, win::POINT clientPt) {
     MousePoint point;
     MouseUnits(clientPt, point.x, point.y);
-    m_mouse.Raise(msg, wParam, point, Raiser(), RaisesClickOnMouseUp());
+    win::RECT client{0, 0, m_windowlessBounds.right - m_windowlessBounds.left,
+                     m_windowlessBounds.bottom - m_windowlessBounds.top};
+    if (!IsWindowless())
+        win::GetClientRect(m_hwnd, &client);
+    const bool over = win::PtInRect(&client, clientPt) != win::FALSE;
+    m_mouse.Raise(msg, wParam, point, Raiser(), RaisesClickOnMouseUp() && over);
 }
 
 EventRaise Control::Raiser() {
@@ -607,6 +612,10 @@ win::LRESULT Control::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM 
         }
         return result;
     }
+    case win::WM_CAPTURECHANGED:
+        m_captureByPress = false;
+        m_mouse.AbandonPress();
+        break;
     case win::WM_SYSKEYDOWN:
         if (Form* form = HostForm(); form && form->FocusAccessKey(static_cast<int>(wParam)))
             return 0;

@@ -45,7 +45,9 @@ class ScaleSpace;
 //
 // Message translation by the base (each only when the class declares the event):
 //   WM_xBUTTONDOWN   MouseDown; the runtime classes capture the mouse until the last release
-//   WM_xBUTTONUP     MouseUp, then Click for the left button unless the press was a double click
+//   WM_xBUTTONUP     MouseUp, then Click for the left button when it was pressed here, was no
+//                    double click, and is released over the control
+//   WM_CAPTURECHANGED ends the press: a release that still comes raises no Click
 //   WM_xBUTTONDBLCLK DblClick (left button) - so a double click gives
 //                    MouseDown, MouseUp, Click, DblClick, MouseUp
 //   WM_MOUSEMOVE     MouseMove (Button a mask of the buttons held)
@@ -184,6 +186,9 @@ public:
     // Mouse input routed to a windowless control by its container's hit test; the point is in
     // container client pixels.
     void WindowlessMouse(win::UINT msg, win::WPARAM wParam, win::POINT containerPt);
+    // The press on a windowless control ended without its release (its container lost the
+    // capture).
+    void AbandonPress() { m_mouse.AbandonPress(); }
     // Whether the container's hit test routes mouse input to this windowless control; lines and
     // shapes let it through to the container.
     virtual bool ReceivesMouse() const { return true; }

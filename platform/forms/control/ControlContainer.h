@@ -4,6 +4,7 @@
 #include "platform/forms/scale/ScaleSpace.h"
 #include "platform/ole/font/Font.h"
 #include "platform/ole/object/Object.h"
+#include "platform/ole/object/WeakRef.h"
 #include "platform/win/WinTypes.h"
 
 #include <array>
@@ -16,6 +17,14 @@ namespace forms {
 class Control;
 class Form;
 class UserControl;
+
+// A press on a container's window, from its first button down to the release of its last
+// button, a capture change or the container's end: it belongs to the windowless child it went to
+// (`child` keeps its id after the child is gone) or, with no child, to the container itself.
+struct ContainerPress {
+    bool active = false;
+    ole::WeakRef<Control> child;
+};
 
 // What a control needs from whatever it sits in: a form, a PictureBox, a user control's surface.
 // Children are placed in the container's client area in the coordinate system ChildScale gives;
@@ -52,6 +61,8 @@ public:
     // Raises AmbientChanged(name) on the user controls sited directly here; containers call it
     // when their ScaleMode ("ScaleUnits"), Font, ForeColor or BackColor changes.
     void NotifyAmbientChanged(std::string_view name);
+    // The press in progress on the container's window (see HandleContainerMessage).
+    ContainerPress& Press() { return m_press; }
 
 protected:
     ~ControlContainer() = default;
@@ -63,6 +74,8 @@ protected:
 private:
     // The weak ids of the objects a child's Container is while it sits here (0 for none).
     std::array<uint32_t, 2> SiteIds() const;
+
+    ContainerPress m_press;
 };
 
 // The user control whose constituent the control is, directly or inside constituent containers;

@@ -94,19 +94,27 @@ void MouseEvents::Raise(win::UINT msg, win::WPARAM wParam, MousePoint point,
         raise(id, args);
     };
     if (msg == win::WM_MOUSEMOVE) {
+        if ((wParam & win::MK_LBUTTON) == 0)
+            m_leftPressed = false;
         raiseMouse(eventid::MouseMove, ButtonsHeld(wParam));
     } else if (IsButtonDown(msg)) {
         m_suppressClick = false;
+        if (msg == win::WM_LBUTTONDOWN)
+            m_leftPressed = true;
         raiseMouse(eventid::MouseDown, ButtonOf(msg));
     } else if (msg == win::WM_LBUTTONDBLCLK) {
         m_suppressClick = true;
+        m_leftPressed = true;
         raise(eventid::DblClick, {});
     } else if (IsDoubleClick(msg)) {
         // Only the left button has a DblClick: another's second press is a press like the first.
         raiseMouse(eventid::MouseDown, ButtonOf(msg));
     } else if (IsButtonUp(msg)) {
+        const bool click = msg == win::WM_LBUTTONUP && m_leftPressed && !m_suppressClick;
+        if (msg == win::WM_LBUTTONUP)
+            m_leftPressed = false;
         raiseMouse(eventid::MouseUp, ButtonOf(msg));
-        if (msg == win::WM_LBUTTONUP && !m_suppressClick && clickOnUp)
+        if (click && clickOnUp)
             raise(eventid::Click, {});
         m_suppressClick = false;
     }

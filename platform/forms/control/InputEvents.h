@@ -34,10 +34,12 @@ int32_t RaiseKeyEvent(win::UINT msg, win::WPARAM code, const EventRaise& raise);
 // Mouse messages to MouseDown, MouseMove, MouseUp, Click and DblClick, keeping what a double
 // click changes between messages:
 //   WM_xBUTTONDOWN   MouseDown(button, Shift, X, Y)
-//   WM_xBUTTONUP     MouseUp, then Click for the left button unless the press was a double click
+//   WM_xBUTTONUP     MouseUp, then Click for the left button when its press came here and was
+//                    no double click, and the release is over the object
 //   WM_xBUTTONDBLCLK DblClick for the left button (no MouseDown) - so a double click gives
 //                    MouseDown, MouseUp, Click, DblClick, MouseUp
-//   WM_MOUSEMOVE     MouseMove(mask of the buttons held, Shift, X, Y)
+//   WM_MOUSEMOVE     MouseMove(mask of the buttons held, Shift, X, Y); with the left button up,
+//                    its press is over (released elsewhere)
 // Button values: 1 left, 2 right, 4 middle.
 class MouseEvents {
 public:
@@ -46,11 +48,16 @@ public:
     static bool IsButtonUp(win::UINT msg);
     static bool IsDoubleClick(win::UINT msg);
 
-    // clickOnUp false leaves Click to the object itself (a button raises it when pressed).
+    // clickOnUp false raises no Click: the release is not over the object, or the object raises
+    // it itself (a button, when pressed).
     void Raise(win::UINT msg, win::WPARAM wParam, MousePoint point, const EventRaise& raise,
                bool clickOnUp = true);
+    // The press ended without its release coming here (the capture moved away): a release
+    // that still comes raises no Click.
+    void AbandonPress() { m_leftPressed = false; }
 
 private:
+    bool m_leftPressed = false;
     bool m_suppressClick = false;
 };
 

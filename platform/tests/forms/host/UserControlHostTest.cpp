@@ -324,10 +324,10 @@ TEST_F(HostTest, APressCapturesTheMouseUntilTheRelease) {
     win::test::mouseDown(win::test::MouseButton::Left, host.ScreenPointOf("ctlProbe"));
     win::test::pump();
     EXPECT_EQ(win::GetCapture(), site->Window());
-    // Released far outside the control: MouseUp still arrives.
+    // Released far outside the control: MouseUp still arrives, and no Click.
     win::test::mouseUp(win::test::MouseButton::Left, win::POINT{5, 5});
     win::test::pump();
-    EXPECT_EQ(probe->log.back(), "Click");
+    EXPECT_EQ(probe->log.back(), "MouseUp(1)");
     EXPECT_EQ(win::GetCapture(), win::HWND{});
 }
 
