@@ -7,6 +7,7 @@
 #include "platform/forms/errors/EventErrorBoundary.h"
 #include "platform/forms/form/FocusOrder.h"
 #include "platform/forms/form/Form.h"
+#include "platform/forms/host/Extender.h"
 #include "platform/forms/host/FocusTracker.h"
 #include "platform/forms/host/UserControl.h"
 #include "platform/forms/scale/ScaleSpace.h"
@@ -34,6 +35,26 @@ std::unordered_map<win::HWND, uint32_t>& WindowControls() {
 int g_nextZPosition = 1;
 size_t g_liveControls = 0;
 size_t g_deadControls = 0;
+
+// The object a control is: behind an extender, the user control's own object, which a host may
+// hand out in its place.
+const ole::Object* Underlying(const ole::Object* object) {
+    if (const auto* extender = dynamic_cast<const Extender*>(object)) {
+        if (const ole::Ptr<ole::Object> inner = extender->Object())
+            return inner.Get();
+    }
+    return object;
+}
+
+// What holds `object`: a control's Container, or that of a user control's extender.
+ole::Ptr<ole::Object> HolderOf(const ole::Object* object) {
+    if (const auto* user = dynamic_cast<const UserControl*>(object)) {
+        const ole::Ptr<Extender> extender = user->GetExtender();
+        return extender ? extender->Container() : nullptr;
+    }
+    const auto* control = dynamic_cast<const Control*>(object);
+    return control ? control->Container() : nullptr;
+}
 
 void InvalidateIn(win::HWND container, const win::RECT& rect) {
     if (container)
@@ -124,12 +145,12 @@ ScaleSpace Control::ContainerScale() const {
 
 void Control::SetContainer(ole::Ptr<ole::Object> container) {
     ControlContainer& target = RequireContainerOn(container.Get(), HostForm());
-    // Into itself or into a control it contains would make the containers a cycle.
-    for (ole::Ptr<ole::Object> at = container; at;) {
-        const auto* control = dynamic_cast<const Control*>(at.Get());
-        if (control == this)
+    // Into itself or into a control it contains would make the containers a cycle, whether the
+    // container is given as a control's extender or as its own object.
+    const ole::Object* self = Underlying(this);
+    for (ole::Ptr<ole::Object> at = container; at; at = HolderOf(at.Get())) {
+        if (Underlying(at.Get()) == self)
             ole::RaiseError(ole::ERR_INVALID_CALL, "A control cannot contain itself");
-        at = control ? control->Container() : nullptr;
     }
     NoteLayoutChange();
     if (!m_sited || m_dead) {

@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 
+#include "platform/forms/controls/picturebox/PictureBox.h"
 #include "platform/ole/dispatch/LateBinding.h"
 #include "testsupport/ErrorOf.h"
 
@@ -197,6 +198,33 @@ TEST_F(ExtenderTest, ContainerMovesTheControlIntoAnotherContainer) {
     EXPECT_EQ(ole::GetProperty(contained, "Count").AsI4(), 1);
     EXPECT_EQ(ErrorOf([&] { site->SetContainer(ole::Ptr<ole::Object>(holder)); }),
               ole::ERR_INVALID_CALL);
+}
+
+TEST_F(ExtenderTest, ContainerRefusesTheControlAndWhatLiesInsideItHoweverItIsGiven) {
+    struct HolderControl : ProbeControl {
+        bool IsControlContainer() const override { return true; }
+    };
+    auto outer = ole::MakeObject<HolderControl>();
+    auto outerSite = host->Host(outer, "ctlHolder", {100, 100, 300, 250});
+    auto nested = ole::MakeObject<HolderControl>();
+    auto nestedSite = host->Host(nested, "ctlNested", {0, 0, 80, 80});
+    nestedSite->SetContainer(outerSite);
+    const auto part =
+        outer->AddConstituent(forms::PictureBox::Create(), "picPart", {90, 10, 150, 60});
+    host->Show();
+    win::test::pump();
+    const ole::Ptr<ole::Object> refused[] = {ole::Ptr<ole::Object>(outer), outerSite, part,
+                                             ole::Ptr<ole::Object>(nested), nestedSite};
+    const ole::Variant holder(outerSite);
+    const ole::Variant container = ole::GetObjectProperty(holder, "Container");
+    for (const auto& candidate : refused) {
+        EXPECT_EQ(ErrorOf([&] { ole::SetProperty(holder, "Container", ole::Variant(candidate)); }),
+                  ole::ERR_INVALID_CALL);
+        EXPECT_TRUE(ole::Is(ole::GetObjectProperty(holder, "Container"), container));
+    }
+    // The host runs on: nothing holds itself.
+    win::test::mouseMove(outerSite->Window(), {5, 5});
+    EXPECT_TRUE(win::test::pump());
 }
 
 } // namespace hosttest
