@@ -350,27 +350,27 @@ void Form::PopupMenu(const ole::Variant& menu, const ole::Variant& flags, const 
                   coordinate(x), coordinate(y));
 }
 
-bool Form::ConfirmUnload(int16_t unloadMode) {
-    ole::Variant query[] = {ole::Variant(int16_t{0}), ole::Variant(unloadMode)};
-    RaiseFormEvent(QueryUnload, query);
-    if (ole::FromVariant<int32_t>(query[0]) != 0 || !UnloadDependents())
-        return false;
-    ole::Variant unload[] = {ole::Variant(int16_t{0})};
-    RaiseFormEvent(Unload, unload);
-    return ole::FromVariant<int32_t>(unload[0]) == 0;
-}
-
+// QueryUnload may unload the form itself (a close box that asks first and cancels this request),
+// and that unload is the form's. From Unload on the teardown is underway: a second unload started
+// then is this one.
 bool Form::UnloadForm(int16_t unloadMode) {
-    // An unload started again from the events of one underway is that one.
     if (!m_hwnd || m_unloading)
         return true;
     ole::Ptr<Form> keepAlive(this);
+    const uint32_t unloads = m_unloadCount;
+    ole::Variant query[] = {ole::Variant(int16_t{0}), ole::Variant(unloadMode)};
+    RaiseFormEvent(QueryUnload, query);
+    const auto unloadedMeanwhile = [&] { return m_unloadCount != unloads; };
+    if (unloadedMeanwhile())
+        return true;
+    if (ole::FromVariant<int32_t>(query[0]) != 0 || !UnloadDependents())
+        return unloadedMeanwhile();
     m_unloading = true;
-    const bool confirmed = ConfirmUnload(unloadMode);
-    if (!confirmed || !m_hwnd) {
+    ole::Variant unload[] = {ole::Variant(int16_t{0})};
+    RaiseFormEvent(Unload, unload);
+    if (unloadedMeanwhile() || ole::FromVariant<int32_t>(unload[0]) != 0) {
         m_unloading = false;
-        // Unless the window went during the events, destroyed from outside.
-        return !m_hwnd;
+        return unloadedMeanwhile();
     }
     if (win::IsWindowVisible(m_hwnd)) {
         win::ShowWindow(m_hwnd, win::SW_HIDE);

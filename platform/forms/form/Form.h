@@ -278,8 +278,6 @@ private:
     ScaleSpace PlacementScale() const override;
     ScaleSpace& MutableScale() const;
     EventRaise Raiser();
-    // QueryUnload, the dependents and Unload; false when one of them cancelled.
-    bool ConfirmUnload(int16_t unloadMode);
     void EnsureLoaded();
     void DestroyControls();
     ole::Ptr<Control> SiteControl(ole::Ptr<Control> control, std::string name, int16_t index,

@@ -57,20 +57,29 @@ TEST_F(FormTest, LifeCycleFromInitializeToTerminateAndReload) {
     events->Detach();
 }
 
-TEST_F(FormTest, AnUnloadStartedFromTheUnloadEventsIsTheOneUnderway) {
-    for (const ole::DISPID from : {Form::QueryUnload, Form::Unload}) {
+TEST_F(FormTest, AnUnloadStartedFromTheUnloadEventsTearsTheFormDownOnce) {
+    // From QueryUnload the form unloads there (once: a handler that always did would never
+    // end); from Unload the unload already underway is the one.
+    const std::pair<ole::DISPID, Log> rows[] = {
+        {Form::QueryUnload, {"QueryUnload(0, 1)", "QueryUnload(0, 1)", "Unload(0)", "Deactivate"}},
+        {Form::Unload, {"QueryUnload(0, 1)", "Unload(0)", "Deactivate"}},
+    };
+    for (const auto& [from, expected] : rows) {
         auto form = Form::Create("frmMain");
         form->Show(ole::Variant::Missing(), ole::Variant::Missing());
         auto events = EventRecorder::Attach(form);
         auto sink = ole::EventSink::Create();
         Form* raw = form.Get();
-        bool nested = false;
-        sink->On(from, [&](std::span<ole::Variant>) { nested = raw->UnloadForm(); });
+        int nested = 0;
+        sink->On(from, [&](std::span<ole::Variant>) {
+            if (nested++ == 0)
+                EXPECT_TRUE(raw->UnloadForm());
+        });
         const uint32_t cookie = ole::ConnectEvents(form, sink);
         EXPECT_TRUE(form->UnloadForm());
-        EXPECT_TRUE(nested);
-        EXPECT_EQ(events->Log(), (Log{"QueryUnload(0, 1)", "Unload(0)", "Deactivate"})) << from;
+        EXPECT_EQ(events->Log(), expected) << from;
         EXPECT_FALSE(form->IsLoaded());
+        EXPECT_EQ(form->UnloadCount(), 1u);
         ole::DisconnectEvents(form, cookie);
         events->Detach();
     }
