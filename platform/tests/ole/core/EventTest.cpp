@@ -228,3 +228,40 @@ TEST_F(EventTest, HostObjectsImplementListenersThroughTheAdapter) {
     EXPECT_EQ(fallback.KeyPressed(key), 0);
     EXPECT_EQ(key, 'A');
 }
+
+TEST_F(EventTest, AByRefWriteOfAnotherTypeIsConvertedOrLeftAsItWas) {
+    Ptr<Gadget> g = Gadget::Create();
+    Variant write;
+    Ptr<EventSink> sink = EventSink::Create();
+    sink->On(Gadget::Changing, [&](std::span<Variant> args) { args[1].Deref() = write; });
+    const uint32_t cookie = ConnectEvents(g, sink);
+    struct Row {
+        Variant write;
+        bool raiserReads;
+        int32_t reported;
+    };
+    const Row rows[] = {
+        {Variant("True"), true, 0},
+        {Variant(int32_t{0}), false, 0},
+        {Variant("abc"), false, ERR_TYPE_MISMATCH},
+        {Variant(Ptr<Object>()), false, ERR_OBJECT_NOT_SET},
+    };
+    for (const Row& row : rows) {
+        write = row.write;
+        EXPECT_EQ(g->RaiseChanging("x", false), row.raiserReads);
+        const std::vector<Error> errors = TakeReportedErrors();
+        EXPECT_EQ(errors.size(), row.reported != 0 ? 1u : 0u);
+        for (const Error& error : errors)
+            EXPECT_EQ(error.Number(), row.reported);
+    }
+    // The value the argument had before the sink, not the raiser's first one.
+    Ptr<EventSink> first = EventSink::Create();
+    first->On(Gadget::Changing, [](std::span<Variant> args) { args[1].Deref() = Variant(true); });
+    DisconnectEvents(g, cookie);
+    const uint32_t firstCookie = ConnectEvents(g, first);
+    ConnectEvents(g, sink);
+    write = Variant("abc");
+    EXPECT_TRUE(g->RaiseChanging("x", false));
+    EXPECT_EQ(TakeReportedErrors().size(), 1u);
+    DisconnectEvents(g, firstCookie);
+}
