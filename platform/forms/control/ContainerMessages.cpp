@@ -78,10 +78,13 @@ std::optional<win::LRESULT> RouteMouse(ControlContainer& container, win::HWND hw
     ContainerPress& press = container.Press();
     const bool held = (wParam & kButtonsHeld) != 0;
     const bool down = MouseEvents::IsButtonDown(msg) || MouseEvents::IsDoubleClick(msg);
+    // A press of a window the container had before (a form unloaded from its MouseDown) is over.
+    if (press.active && press.window != hwnd)
+        press = {};
     if (press.active && msg == win::WM_MOUSEMOVE && !held)
         EndPress(press, hwnd);
     if (!press.active && down)
-        press = {true, ole::WeakRef<Control>(container.WindowlessChildAt(pt))};
+        press = {true, ole::WeakRef<Control>(container.WindowlessChildAt(pt)), hwnd};
     const bool onChild = press.active && press.child.Id() != 0;
     const ole::Ptr<Control> target =
         press.active ? press.child.Lock() : container.WindowlessChildAt(pt);

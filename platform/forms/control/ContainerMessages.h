@@ -14,8 +14,10 @@ class ControlContainer;
 // control surface). Call it first for each message; nullopt means "not handled here".
 //   WM_COMMAND, WM_NOTIFY, WM_CTLCOLOR*, WM_VSCROLL/WM_HSCROLL from a child control: reflected to
 //     that control's OnReflected (a control that does not answer gets the default)
-//   mouse messages over a windowless child: routed to the topmost one under the point, which
-//     raises its own events (the press captures the container until the release)
+//   mouse messages: a press goes to the topmost windowless child under the point (capturing the
+//     container until the release) or to the container itself, and is theirs until it ends with
+//     the release, a capture change or the window's end; hovering goes to the child under the
+//     point
 //   WM_SETCURSOR over a windowless child with a MousePointer: its cursor
 //   WM_ERASEBKGND: filled with backColor
 //   WM_SYSCOLORCHANGE: forwarded to every descendant window

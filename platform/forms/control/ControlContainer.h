@@ -19,11 +19,12 @@ class Form;
 class UserControl;
 
 // A press on a container's window, from its first button down to the release of its last
-// button, a capture change or the container's end: it belongs to the windowless child it went to
+// button, a capture change or the window's end: it belongs to the windowless child it went to
 // (`child` keeps its id after the child is gone) or, with no child, to the container itself.
 struct ContainerPress {
     bool active = false;
     ole::WeakRef<Control> child;
+    win::HWND window;
 };
 
 // What a control needs from whatever it sits in: a form, a PictureBox, a user control's surface.

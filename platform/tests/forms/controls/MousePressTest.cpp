@@ -206,5 +206,33 @@ TEST_F(MousePressTest, APressWhoseReleaseAHookTookEndsAtTheNextMove) {
     EXPECT_EQ(log.Count("Click"), 1u);
 }
 
+TEST_F(MousePressTest, APressEndsWithItsContainer) {
+    auto form = ShowSecondForm();
+    auto sink = ole::EventSink::Create();
+    sink->On(forms::Form::MouseDown, [&](std::span<ole::Variant>) { form->UnloadForm(); });
+    m_connected.emplace_back(form, ole::ConnectEvents(form, sink));
+    win::POINT at{60, 90};
+    win::ClientToScreen(form->Window(), &at);
+    win::test::mouseDown(win::test::MouseButton::Left, at);
+    win::test::pump();
+    ASSERT_FALSE(form->IsLoaded());
+    win::test::mouseUp(win::test::MouseButton::Left, at);
+    win::test::pump();
+    ole::DisconnectEvents(form, m_connected.back().second);
+    m_connected.pop_back();
+
+    // Shown again with a label where the pointer was.
+    form->Show(ole::Variant::Missing(), ole::Variant::Missing());
+    auto label = Label::Create();
+    form->AddControl(label, "lblAfter", {}, {10, 80, 110, 100});
+    win::test::pump();
+    EventLog log;
+    log.Attach(label);
+    ASSERT_EQ(win::WindowFromPoint(at), form->Window());
+    win::test::click(at);
+    win::test::pump();
+    EXPECT_EQ(log.WithoutMoves(), (Entries{"MouseDown(1)", "MouseUp(1)", "Click"}));
+}
+
 } // namespace
 } // namespace controlstest
