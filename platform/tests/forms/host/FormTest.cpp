@@ -72,8 +72,9 @@ TEST_F(FormTest, AnUnloadStartedFromTheUnloadEventsTearsTheFormDownOnce) {
         Form* raw = form.Get();
         int nested = 0;
         sink->On(from, [&](std::span<ole::Variant>) {
-            if (nested++ == 0)
+            if (nested++ == 0) {
                 EXPECT_TRUE(raw->UnloadForm());
+            }
         });
         const uint32_t cookie = ole::ConnectEvents(form, sink);
         EXPECT_TRUE(form->UnloadForm());
