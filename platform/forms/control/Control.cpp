@@ -11,6 +11,7 @@
 #include "platform/forms/host/FocusTracker.h"
 #include "platform/forms/host/UserControl.h"
 #include "platform/forms/scale/ScaleSpace.h"
+#include "platform/ole/bag/BagWriter.h"
 #include "platform/ole/bag/PersistedProperties.h"
 #include "platform/ole/bag/PropertyBag.h"
 #include "platform/ole/dispatch/ArgConvert.h"
@@ -327,14 +328,15 @@ void Control::ApplyCursor() {
 // ---- Persistence ----
 
 void Control::WriteProperties(ole::PropertyBag& bag) {
-    ole::WritePersistedProperties(*this, bag);
+    ole::BagWriter writer(bag);
+    ole::WritePersistedProperties(*this, writer);
     if (!GetClassInfo().HasMember(dispid::Font))
         return;
     // The default is the font a new control would take: its container's, or a fresh one unsited.
     ControlContainer* container = ContainerSite();
     const ole::Ptr<ole::Font> usual = container ? container->AmbientFont() : ole::Font::Create();
-    bag.WriteProperty("Font", Invoke(dispid::Font, ole::DISPATCH_PROPERTYGET, {}),
-                      ole::Variant(ole::Ptr<ole::Object>(usual)));
+    writer.Write("Font", Invoke(dispid::Font, ole::DISPATCH_PROPERTYGET, {}),
+                 ole::Variant(ole::Ptr<ole::Object>(usual)));
 }
 
 void Control::ReadProperties(ole::PropertyBag& bag) {

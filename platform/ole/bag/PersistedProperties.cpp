@@ -45,6 +45,10 @@ void ReadPersistedProperties(Object& self, PropertyBag& bag) {
 
 void WritePersistedProperties(Object& self, PropertyBag& bag) {
     BagWriter writer(bag);
+    WritePersistedProperties(self, writer);
+}
+
+void WritePersistedProperties(Object& self, BagWriter& writer) {
     for (const PersistedProperty& property : self.GetClassInfo().WriteOrder()) {
         ResumeNext(ole::NoErrorExpected, [&] {
             const Variant value = Get(self, property);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ole/bag/BagWriter.h"
 #include "platform/ole/bag/PropertyBag.h"
 #include "platform/ole/object/Object.h"
 
@@ -19,5 +20,7 @@ void ReadPersistedProperties(Object& self, PropertyBag& bag);
 // differ. A value the bag refuses is stored as the nearest it takes and reported once (BagWriter).
 // An object the control no longer holds (Nothing) is not written over an object default.
 void WritePersistedProperties(Object& self, PropertyBag& bag);
+// The same walk as one part of a longer save, whose writer reports the save's first refusal.
+void WritePersistedProperties(Object& self, BagWriter& writer);
 
 } // namespace ole

@@ -119,6 +119,26 @@ TEST_F(ControlPersistenceTest, AChangedFontIsStoredAndWinsOverTheNewContainers) 
     }
 }
 
+TEST_F(ControlPersistenceTest, AFontNameTheBagRefusesIsStoredAsItsNearestAndReportedOnce) {
+    for (const char* progId : {"VB.CommandButton", "VB.Label"}) {
+        const auto control = Make(progId);
+        const ole::Variant object{ole::Ptr<ole::Object>(control)};
+        ole::LetProperty(object, "Caption", ole::Variant("Caf\xE9"));
+        ole::LetProperty(object, "Tag", ole::Variant("kept"));
+        FontOf(control)->SetName("Caf\xE9");
+        const auto bag = ole::PropertyBag::Create();
+        control->WriteProperties(*bag);
+        EXPECT_EQ(ole::TakeReportedErrors().size(), 1u) << progId;
+
+        const auto loaded = Make(progId);
+        loaded->ReadProperties(*ole::PropertyBag::FromBytes(bag->ToBytes()));
+        const ole::Variant reloaded{ole::Ptr<ole::Object>(loaded)};
+        EXPECT_EQ(ole::GetProperty(reloaded, "Tag").AsString(), "kept") << progId;
+        EXPECT_EQ(ole::GetProperty(reloaded, "Caption").AsString(), "Caf\xC3\xA9") << progId;
+        EXPECT_EQ(FontOf(loaded)->Name(), "Caf\xC3\xA9") << progId;
+    }
+}
+
 TEST_F(ControlPersistenceTest, ASitedControlReadsBackIntoItsWindow) {
     const auto bag = ole::PropertyBag::Create();
     bag->WriteProperty("Caption", ole::Variant("&Apply"), ole::Variant(""));
