@@ -59,9 +59,13 @@ MousePoint MousePointIn(const ScaleSpace& scale, win::POINT clientPt) {
 
 int32_t RaiseKeyEvent(win::UINT msg, win::WPARAM code, const EventRaise& raise) {
     if (msg == win::WM_CHAR) {
-        ole::Variant args[] = {ole::Variant(static_cast<int16_t>(code))};
+        // KeyAscii holds 16 bits: a character above them goes on as typed unless a handler
+        // changed the value it was shown.
+        const auto shown = static_cast<int16_t>(code);
+        ole::Variant args[] = {ole::Variant(shown)};
         raise(eventid::KeyPress, args);
-        return ole::FromVariant<int32_t>(args[0]);
+        const auto left = ole::FromVariant<int32_t>(args[0]);
+        return left == shown ? static_cast<int32_t>(code) : left;
     }
     ole::Variant args[] = {ole::Variant(static_cast<int16_t>(code)), ole::Variant(ShiftState())};
     raise(msg == win::WM_KEYDOWN ? eventid::KeyDown : eventid::KeyUp, args);

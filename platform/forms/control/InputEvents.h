@@ -28,7 +28,8 @@ struct MousePoint {
 MousePoint MousePointIn(const ScaleSpace& scale, win::POINT clientPt);
 
 // WM_KEYDOWN and WM_KEYUP raise KeyDown/KeyUp(KeyCode byref, Shift), WM_CHAR KeyPress(KeyAscii
-// byref). Returns the code the handlers left: 0 swallows the key, another value replaces it.
+// byref). Returns the code the handlers left: 0 swallows the key, another value replaces it; a
+// KeyAscii left as shown returns the character itself, even one wider than KeyAscii.
 int32_t RaiseKeyEvent(win::UINT msg, win::WPARAM code, const EventRaise& raise);
 
 // Mouse messages to MouseDown, MouseMove, MouseUp, Click and DblClick, keeping what a double

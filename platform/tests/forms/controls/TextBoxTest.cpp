@@ -141,5 +141,26 @@ TEST_F(TextBoxTest, TypingCharactersFromU8000UpAddsEachOnce) {
     EXPECT_EQ(text->GetSelStart(), 4);
 }
 
+// A character above U+FFFF does not fit KeyAscii: it goes on as typed unless a handler changes it.
+TEST_F(TextBoxTest, ACharacterAboveFFFFArrivesAsItselfUnlessAHandlerReplacesIt) {
+    auto text = Site(TextBox::Create(), "txtName", {10, 10, 110, 31});
+    text->SetFocus();
+    bool replace = false;
+    auto sink = ole::EventSink::Create();
+    sink->On(forms::eventid::KeyPress, [&replace](std::span<ole::Variant> args) {
+        if (replace)
+            args[0].Deref() = ole::Variant(int16_t{'X'});
+    });
+    const ole::Ptr<ole::Object> source(text);
+    const uint32_t cookie = ole::ConnectEvents(source, sink);
+    win::test::typeText("\xF0\x9F\x98\x80");
+    win::test::pump();
+    replace = true;
+    win::test::typeText("\xF0\x9F\x98\x80");
+    win::test::pump();
+    EXPECT_EQ(text->Text(), "\xF0\x9F\x98\x80X");
+    ole::DisconnectEvents(source, cookie);
+}
+
 } // namespace
 } // namespace controlstest
