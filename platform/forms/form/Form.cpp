@@ -350,20 +350,44 @@ void Form::PopupMenu(const ole::Variant& menu, const ole::Variant& flags, const 
                   coordinate(x), coordinate(y));
 }
 
+namespace {
+
+// One more QueryUnload being raised, for as long as the scope lasts.
+class QueryScope {
+public:
+    explicit QueryScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~QueryScope() { --m_depth; }
+    QueryScope(const QueryScope&) = delete;
+    QueryScope& operator=(const QueryScope&) = delete;
+
+private:
+    int& m_depth;
+};
+
+} // namespace
+
 // QueryUnload may unload the form itself (a close box that asks first and cancels this request),
-// and that unload is the form's. From Unload on the teardown is underway: a second unload started
-// then is this one.
+// and that unload is the form's; it asks once more, but an unload from that nested QueryUnload
+// asks no further, so a handler that always unloads ends. From Unload on the teardown is
+// underway: a second unload started then is this one.
 bool Form::UnloadForm(int16_t unloadMode) {
     if (!m_hwnd || m_unloading)
         return true;
     ole::Ptr<Form> keepAlive(this);
     const uint32_t unloads = m_unloadCount;
-    ole::Variant query[] = {ole::Variant(int16_t{0}), ole::Variant(unloadMode)};
-    RaiseFormEvent(QueryUnload, query);
     const auto unloadedMeanwhile = [&] { return m_unloadCount != unloads; };
-    if (unloadedMeanwhile())
-        return true;
-    if (ole::FromVariant<int32_t>(query[0]) != 0 || !UnloadDependents())
+    if (m_queryDepth < 2) {
+        ole::Variant query[] = {ole::Variant(int16_t{0}), ole::Variant(unloadMode)};
+        {
+            const QueryScope asking(m_queryDepth);
+            RaiseFormEvent(QueryUnload, query);
+        }
+        if (unloadedMeanwhile())
+            return true;
+        if (ole::FromVariant<int32_t>(query[0]) != 0)
+            return false;
+    }
+    if (!UnloadDependents())
         return unloadedMeanwhile();
     m_unloading = true;
     ole::Variant unload[] = {ole::Variant(int16_t{0})};

@@ -306,6 +306,8 @@ private:
     bool m_initialized = false;
     bool m_shownOnce = false;
     bool m_unloading = false;
+    // The QueryUnload events being raised, the outer one and those of unloads they start.
+    int m_queryDepth = 0;
     bool m_modal = false;
     bool m_mdiChild = false;
     MouseEvents m_mouse;

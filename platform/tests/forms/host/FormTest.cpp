@@ -58,13 +58,23 @@ TEST_F(FormTest, LifeCycleFromInitializeToTerminateAndReload) {
 }
 
 TEST_F(FormTest, AnUnloadStartedFromTheUnloadEventsTearsTheFormDownOnce) {
-    // From QueryUnload the form unloads there (once: a handler that always did would never
-    // end); from Unload the unload already underway is the one.
-    const std::pair<ole::DISPID, Log> rows[] = {
-        {Form::QueryUnload, {"QueryUnload(0, 1)", "QueryUnload(0, 1)", "Unload(0)", "Deactivate"}},
-        {Form::Unload, {"QueryUnload(0, 1)", "Unload(0)", "Deactivate"}},
+    // From QueryUnload the form unloads there, asking once more, also when the handler unloads
+    // on every call; from Unload the unload already underway is the one.
+    constexpr int kEveryCall = 100; // far more calls than the form makes
+    const struct {
+        ole::DISPID from;
+        int unloads;
+        Log expected;
+    } rows[] = {
+        {Form::QueryUnload,
+         1,
+         {"QueryUnload(0, 1)", "QueryUnload(0, 1)", "Unload(0)", "Deactivate"}},
+        {Form::QueryUnload,
+         kEveryCall,
+         {"QueryUnload(0, 1)", "QueryUnload(0, 1)", "Unload(0)", "Deactivate"}},
+        {Form::Unload, 1, {"QueryUnload(0, 1)", "Unload(0)", "Deactivate"}},
     };
-    for (const auto& [from, expected] : rows) {
+    for (const auto& [from, unloads, expected] : rows) {
         auto form = Form::Create("frmMain");
         form->Show(ole::Variant::Missing(), ole::Variant::Missing());
         auto events = EventRecorder::Attach(form);
@@ -72,7 +82,7 @@ TEST_F(FormTest, AnUnloadStartedFromTheUnloadEventsTearsTheFormDownOnce) {
         Form* raw = form.Get();
         int nested = 0;
         sink->On(from, [&](std::span<ole::Variant>) {
-            if (nested++ == 0) {
+            if (nested++ < unloads) {
                 EXPECT_TRUE(raw->UnloadForm());
             }
         });
