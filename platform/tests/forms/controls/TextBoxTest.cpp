@@ -141,25 +141,34 @@ TEST_F(TextBoxTest, TypingCharactersFromU8000UpAddsEachOnce) {
     EXPECT_EQ(text->GetSelStart(), 4);
 }
 
-// A character above U+FFFF does not fit KeyAscii: it goes on as typed unless a handler changes it.
+// A character above U+FFFF does not fit KeyAscii: it goes on as typed unless a handler changes it,
+// the form's when it previews the keys or the text box's.
 TEST_F(TextBoxTest, ACharacterAboveFFFFArrivesAsItselfUnlessAHandlerReplacesIt) {
-    auto text = Site(TextBox::Create(), "txtName", {10, 10, 110, 31});
-    text->SetFocus();
     bool replace = false;
     auto sink = ole::EventSink::Create();
     sink->On(forms::eventid::KeyPress, [&replace](std::span<ole::Variant> args) {
         if (replace)
             args[0].Deref() = ole::Variant(int16_t{'X'});
     });
-    const ole::Ptr<ole::Object> source(text);
-    const uint32_t cookie = ole::ConnectEvents(source, sink);
-    win::test::typeText("\xF0\x9F\x98\x80");
-    win::test::pump();
-    replace = true;
-    win::test::typeText("\xF0\x9F\x98\x80");
-    win::test::pump();
-    EXPECT_EQ(text->Text(), "\xF0\x9F\x98\x80X");
-    ole::DisconnectEvents(source, cookie);
+    const ole::Ptr<ole::Object> form(m_form);
+    const uint32_t formCookie = ole::ConnectEvents(form, sink);
+    for (const bool preview : {false, true}) {
+        m_form->SetKeyPreview(preview);
+        auto text =
+            Site(TextBox::Create(), preview ? "txtPreviewed" : "txtName", {10, 10, 110, 31});
+        text->SetFocus();
+        const ole::Ptr<ole::Object> source(text);
+        const uint32_t cookie = ole::ConnectEvents(source, sink);
+        replace = false;
+        win::test::typeText("\xF0\x9F\x98\x80");
+        win::test::pump();
+        replace = true;
+        win::test::typeText("\xF0\x9F\x98\x80");
+        win::test::pump();
+        EXPECT_EQ(text->Text(), "\xF0\x9F\x98\x80X") << preview;
+        ole::DisconnectEvents(source, cookie);
+    }
+    ole::DisconnectEvents(form, formCookie);
 }
 
 } // namespace
