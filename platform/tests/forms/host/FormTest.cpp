@@ -81,13 +81,14 @@ TEST_F(FormTest, AnUnloadStartedFromTheUnloadEventsTearsTheFormDownOnce) {
         auto sink = ole::EventSink::Create();
         Form* raw = form.Get();
         int nested = 0;
+        int refused = 0;
         sink->On(from, [&](std::span<ole::Variant>) {
-            if (nested++ < unloads) {
-                EXPECT_TRUE(raw->UnloadForm());
-            }
+            if (nested++ < unloads)
+                refused += raw->UnloadForm() ? 0 : 1;
         });
         const uint32_t cookie = ole::ConnectEvents(form, sink);
         EXPECT_TRUE(form->UnloadForm());
+        EXPECT_EQ(refused, 0) << from;
         EXPECT_EQ(events->Log(), expected) << from;
         EXPECT_FALSE(form->IsLoaded());
         EXPECT_EQ(form->UnloadCount(), 1u);
