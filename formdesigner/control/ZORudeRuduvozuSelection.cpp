@@ -351,7 +351,8 @@ void ZORudeRuduvozu::StepSelection(bool forward) {
 }
 
 // A band drawn on a surface that held no control at its press has no container: it is drawn in
-// the designer, where the host may have added controls since.
+// the designer, where the host may have added controls since. The controls selected are
+// repainted once at the end (inside a release, by the release's own flush).
 void ZORudeRuduvozu::SelectControlsInRect(const win::RECT& pixels,
                                           const ole::Ptr<ole::Object>& band) {
     const ole::Ptr<ole::Object> form = FindForm();
@@ -359,17 +360,18 @@ void ZORudeRuduvozu::SelectControlsInRect(const win::RECT& pixels,
         return;
     const ole::Ptr<ole::Object> container = band ? band : ExtenderObject();
     ole::Ptr<ZORudeRuduvozu> self(this);
-    RefreshHold hold(*this);
-    const BoundsEstimate estimate = EstimateIn(container);
-    std::optional<std::vector<ole::Ptr<ole::Object>>> near = ControlsNear(container, pixels, 0);
-    for (const ole::Ptr<ole::Object>& control : near ? *near : FormControls(form)) {
-        if (!HasVisibleProperty(control) || IsFormOrMenu(control))
-            continue;
-        if (TryReadObject(control, "Container").Get() != container.Get())
-            continue;
-        if (estimate.SurelyMeets(control, pixels) || ControlIntersectsRect(control, pixels))
-            ole::ResumeNext(ole::AnyError, [&] { SelectControl(ole::Variant(control)); });
-    }
+    WithOneFlush([&] {
+        const BoundsEstimate estimate = EstimateIn(container);
+        std::optional<std::vector<ole::Ptr<ole::Object>>> near = ControlsNear(container, pixels, 0);
+        for (const ole::Ptr<ole::Object>& control : near ? *near : FormControls(form)) {
+            if (!HasVisibleProperty(control) || IsFormOrMenu(control))
+                continue;
+            if (TryReadObject(control, "Container").Get() != container.Get())
+                continue;
+            if (estimate.SurelyMeets(control, pixels) || ControlIntersectsRect(control, pixels))
+                ole::ResumeNext(ole::AnyError, [&] { SelectControl(ole::Variant(control)); });
+        }
+    });
 }
 
 void ZORudeRuduvozu::FlushDirtyRect() {
