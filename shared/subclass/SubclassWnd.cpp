@@ -8,6 +8,7 @@
 #include "platform/win/window/WindowLong.h"
 #include "shared/subclass/SubclassListenerForwarder.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <new>
@@ -69,117 +70,185 @@ SubclassWnd::SubclassWnd() {
 // The procedure goes with the registry, so nothing may chain to it afterwards: each window gets
 // its previous procedure back even where a later subclasser is cut out.
 SubclassWnd::~SubclassWnd() {
-    for (const auto* records : {&m_records, &m_forwarding}) {
-        for (const auto& entry : *records)
-            SetWindowLongA(entry.second->hwnd, GWL_WNDPROC, ProcValue(entry.second->oldWndProc));
-    }
+    for (const auto& entry : m_windows)
+        SetWindowLongA(entry.second->hwnd, GWL_WNDPROC, ProcValue(entry.second->oldWndProc));
     if (m_slot < kPoolSize)
         g_owners[m_slot] = nullptr;
 }
+
+namespace {
+
+// The weak id of a listener subclassing on its own behalf; 0 for one that is no automation
+// object.
+uint32_t IdOf(const cSubclassListener& listener) {
+    const auto* object = dynamic_cast<const ole::Object*>(&listener);
+    return object ? PtrOfObject(object) : 0;
+}
+
+} // namespace
 
 void SubclassWnd::SubclassWindow(HWND hWnd, const ole::Ptr<ole::Object>& listener) {
     Subclass(hWnd, PtrOfObject(listener));
 }
 
 void SubclassWnd::SubclassWindow(HWND hWnd, cSubclassListener& listener) {
-    const auto* object = dynamic_cast<const ole::Object*>(&listener);
-    if (!object)
+    const uint32_t id = IdOf(listener);
+    if (!id)
         ole::RaiseError(ole::ERR_TYPE_MISMATCH);
-    Subclass(hWnd, PtrOfObject(object));
+    Subclass(hWnd, id);
 }
 
 void SubclassWnd::Subclass(HWND hWnd, uint32_t listenerPtr) {
     if (!hWnd)
         return;
-    UnsubclassWindow(hWnd);
     DropDeadWindows();
     // A record for a dead window would chain to procedure 0 and never be removed.
     if (!IsWindow(hWnd))
         return;
-    if (const auto kept = m_forwarding.find(hWnd.Value()); kept != m_forwarding.end()) {
-        // Still in a later subclasser's chain: the record takes the new listener where it is.
-        kept->second->ListenerPtr = listenerPtr;
-        m_records[hWnd.Value()] = std::move(kept->second);
-        m_forwarding.erase(kept);
-        return;
+    std::shared_ptr<Window> window = Find(hWnd);
+    if (!window) {
+        window = std::make_shared<Window>();
+        window->hwnd = hWnd;
+        const auto current = reinterpret_cast<WNDPROC>(GetWindowLongA(hWnd, GWL_WNDPROC));
+        if (current == m_procedure) {
+            // Our procedure without a record: someone re-installed it after we let go, and the
+            // real previous procedure is lost. Chaining to ourselves would recurse without end.
+            window->oldWndProc = &DefWindowProcA;
+        } else {
+            window->oldWndProc = current;
+            SetWindowLongA(hWnd, GWL_WNDPROC, ProcValue(m_procedure));
+        }
+        m_windows[hWnd.Value()] = window;
     }
+    // The listener's own earlier record goes; everyone else's stays.
+    std::erase_if(window->listeners,
+                  [&](const auto& record) { return record->ListenerPtr == listenerPtr; });
     auto record = std::make_shared<cSubclassInfo>();
     record->hwnd = hWnd;
     record->ListenerPtr = listenerPtr;
-    const auto current = reinterpret_cast<WNDPROC>(GetWindowLongA(hWnd, GWL_WNDPROC));
-    if (current == m_procedure) {
-        // Our procedure without a record: someone re-installed it after we let go, and the real
-        // previous procedure is lost. Chaining to ourselves would recurse without end.
-        record->oldWndProc = &DefWindowProcA;
-    } else {
-        record->oldWndProc = current;
-        SetWindowLongA(hWnd, GWL_WNDPROC, ProcValue(m_procedure));
+    record->oldWndProc = window->oldWndProc;
+    window->listeners.push_back(std::move(record));
+}
+
+std::shared_ptr<SubclassWnd::Window> SubclassWnd::Find(HWND hWnd) const {
+    const auto it = m_windows.find(hWnd.Value());
+    return it == m_windows.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<cSubclassInfo> SubclassWnd::Find(HWND hWnd, uint32_t listenerPtr) const {
+    if (const std::shared_ptr<Window> window = Find(hWnd)) {
+        for (const auto& record : window->listeners)
+            if (record->ListenerPtr == listenerPtr)
+                return record;
     }
-    m_records[hWnd.Value()] = std::move(record);
+    return nullptr;
+}
+
+std::shared_ptr<cSubclassInfo> SubclassWnd::Implied(HWND hWnd, bool calling) const {
+    const std::shared_ptr<Window> window = Find(hWnd);
+    if (!window || window->listeners.empty())
+        return nullptr;
+    if (calling) {
+        for (auto it = m_calling.rbegin(); it != m_calling.rend(); ++it)
+            for (const auto& record : window->listeners)
+                if (record.get() == *it)
+                    return record;
+    }
+    return window->listeners.back();
+}
+
+void SubclassWnd::UnsubclassWindow(HWND hWnd) {
+    Unsubclass(hWnd, Implied(hWnd, true));
+}
+
+void SubclassWnd::UnsubclassWindow(HWND hWnd, cSubclassListener& listener) {
+    if (const uint32_t id = IdOf(listener))
+        Unsubclass(hWnd, Find(hWnd, id));
 }
 
 // Subclassers unhook in any order. Putting our saved procedure back while a later subclasser
 // chains to us would cut it out of the chain, and its own unhooking would then bring back our
 // procedure with no record, losing the window's own. So while another procedure is in place the
-// window has no record any more, but its old procedure is kept for forwarding everything that
-// still reaches us, until the window goes or it is subclassed here again.
-void SubclassWnd::UnsubclassWindow(HWND hWnd) {
-    const auto it = m_records.find(hWnd.Value());
-    if (it == m_records.end())
+// window keeps no listener, but its old procedure is kept for forwarding everything that still
+// reaches us, until the window goes or it is subclassed here again.
+void SubclassWnd::Unsubclass(HWND hWnd, const std::shared_ptr<cSubclassInfo>& record) {
+    const std::shared_ptr<Window> window = Find(hWnd);
+    if (!window || !record)
+        return;
+    std::erase(window->listeners, record);
+    if (!window->listeners.empty())
         return;
     if (IsWindow(hWnd) &&
-        reinterpret_cast<WNDPROC>(GetWindowLongA(hWnd, GWL_WNDPROC)) != m_procedure) {
-        it->second->ListenerPtr = 0;
-        it->second->msgList.clear();
-        m_forwarding[hWnd.Value()] = std::move(it->second);
-        m_records.erase(it);
+        reinterpret_cast<WNDPROC>(GetWindowLongA(hWnd, GWL_WNDPROC)) != m_procedure)
         return;
-    }
     Drop(hWnd);
 }
 
 void SubclassWnd::Drop(HWND hWnd) {
-    auto* records = m_records.contains(hWnd.Value()) ? &m_records : &m_forwarding;
-    const auto it = records->find(hWnd.Value());
-    if (it == records->end())
+    const auto it = m_windows.find(hWnd.Value());
+    if (it == m_windows.end())
         return;
-    const std::shared_ptr<cSubclassInfo> record = std::move(it->second);
-    records->erase(it);
+    const std::shared_ptr<Window> window = std::move(it->second);
+    m_windows.erase(it);
     // 0 for a window that is already gone, which is no error.
     if (reinterpret_cast<WNDPROC>(GetWindowLongA(hWnd, GWL_WNDPROC)) == m_procedure)
-        SetWindowLongA(hWnd, GWL_WNDPROC, ProcValue(record->oldWndProc));
+        SetWindowLongA(hWnd, GWL_WNDPROC, ProcValue(window->oldWndProc));
 }
 
 void SubclassWnd::HookMessage(HWND hWnd, UINT Msg) {
     DropDeadWindows();
-    if (m_records.empty())
+    Hook(Msg, Implied(hWnd, false));
+}
+
+void SubclassWnd::HookMessage(HWND hWnd, UINT Msg, cSubclassListener& listener) {
+    DropDeadWindows();
+    const uint32_t id = IdOf(listener);
+    Hook(Msg, id ? Find(hWnd, id) : nullptr);
+}
+
+void SubclassWnd::Hook(UINT Msg, const std::shared_ptr<cSubclassInfo>& record) {
+    if (RecordCount() == 0)
         return;
-    const auto it = m_records.find(hWnd.Value());
-    if (it == m_records.end())
+    if (!record)
         ole::RaiseError(ole::ERR_INVALID_CALL);
-    it->second->AddMessage(Msg);
+    record->AddMessage(Msg);
 }
 
 void SubclassWnd::UnhookMessage(HWND hWnd, UINT Msg) {
-    const auto it = m_records.find(hWnd.Value());
-    if (it != m_records.end())
-        it->second->RemoveMessage(Msg);
+    if (const std::shared_ptr<cSubclassInfo> record = Implied(hWnd, true))
+        record->RemoveMessage(Msg);
+}
+
+void SubclassWnd::UnhookMessage(HWND hWnd, UINT Msg, cSubclassListener& listener) {
+    const uint32_t id = IdOf(listener);
+    if (const std::shared_ptr<cSubclassInfo> record = id ? Find(hWnd, id) : nullptr)
+        record->RemoveMessage(Msg);
 }
 
 std::shared_ptr<const cSubclassInfo> SubclassWnd::Record(HWND hWnd) const {
-    const auto it = m_records.find(hWnd.Value());
-    return it == m_records.end() ? nullptr : it->second;
+    return Implied(hWnd, false);
+}
+
+std::shared_ptr<const cSubclassInfo> SubclassWnd::Record(HWND hWnd,
+                                                         const cSubclassListener& listener) const {
+    const uint32_t id = IdOf(listener);
+    return id ? Find(hWnd, id) : nullptr;
 }
 
 size_t SubclassWnd::RecordCount() const {
-    return m_records.size();
+    return static_cast<size_t>(std::ranges::count_if(
+        m_windows, [](const auto& entry) { return !entry.second->listeners.empty(); }));
+}
+
+size_t SubclassWnd::ListenerCount(HWND hWnd) const {
+    const std::shared_ptr<Window> window = Find(hWnd);
+    return window ? window->listeners.size() : 0;
 }
 
 void SubclassWnd::DropDeadWindows() {
-    // Records whose window died while another subclasser had cut us out of its chain, so that
+    // Windows that died while another subclasser had cut us out of its chain, so that
     // WM_NCDESTROY never reached us. Handles are never reused, so nothing else can claim them.
-    for (auto* records : {&m_records, &m_forwarding})
-        std::erase_if(*records, [](const auto& entry) { return !IsWindow(entry.second->hwnd); });
+    std::erase_if(m_windows, [](const auto& entry) { return !IsWindow(entry.second->hwnd); });
 }
 
 bool SubclassWnd::CallListener(const cSubclassInfo& record, HWND hWnd, UINT Msg, WPARAM wParam,
@@ -191,6 +260,11 @@ bool SubclassWnd::CallListener(const cSubclassInfo& record, HWND hWnd, UINT Msg,
         return true;
     bool route = true;
     bool answered = false;
+    m_calling.push_back(&record);
+    const struct Called {
+        std::vector<const cSubclassInfo*>& calling;
+        ~Called() { calling.pop_back(); }
+    } called{m_calling};
     ole::ResumeNext(ole::AnyError, [&] {
         if (auto* typed = dynamic_cast<cSubclassListener*>(listener.Get())) {
             result = typed->WindowMsgListener(hWnd, Msg, wParam, lParam, route);
@@ -210,31 +284,42 @@ bool SubclassWnd::CallListener(const cSubclassInfo& record, HWND hWnd, UINT Msg,
 }
 
 LRESULT SubclassWnd::Dispatch(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {
-    // Held for the whole call: the listener may unsubclass or subclass the window again, and
-    // WM_NCDESTROY removes the record, yet the message still goes to this record's procedure.
-    const std::shared_ptr<cSubclassInfo> record = [&] {
-        for (const auto* records : {&m_records, &m_forwarding}) {
-            if (const auto it = records->find(hWnd.Value()); it != records->end())
-                return it->second;
-        }
-        return std::shared_ptr<cSubclassInfo>();
-    }();
-    if (!record) {
+    // Held for the whole call: a listener may let go of the window or subclass it again, and
+    // WM_NCDESTROY removes it, yet the message still goes to this window's procedure.
+    const std::shared_ptr<Window> window = Find(hWnd);
+    if (!window) {
         // Reached only through a broken chain. Default handling keeps the window alive: paint is
         // validated and the window can still be destroyed.
         return DefWindowProcA(hWnd, Msg, wParam, lParam);
     }
 
+    // Every listener that hooked the message hears it, the most recent first, as a chain of
+    // subclassers would; one that a listener before it removed is not called, one added meanwhile
+    // waits for the next message.
     LRESULT result = 0;
     bool route = true;
-    if (record->IsMessageHooked(Msg))
-        route = CallListener(*record, hWnd, Msg, wParam, lParam, result);
+    const auto hooked = [&](const auto& record) { return record->IsMessageHooked(Msg); };
+    const std::vector<std::shared_ptr<cSubclassInfo>> listeners =
+        std::ranges::any_of(window->listeners, hooked)
+            ? window->listeners
+            : std::vector<std::shared_ptr<cSubclassInfo>>();
+    for (auto it = listeners.rbegin(); it != listeners.rend(); ++it) {
+        const cSubclassInfo& record = **it;
+        if (!record.IsMessageHooked(Msg) ||
+            std::ranges::find(window->listeners, *it) == window->listeners.end())
+            continue;
+        LRESULT answer = 0;
+        if (!CallListener(record, hWnd, Msg, wParam, lParam, answer) && route) {
+            route = false;
+            result = answer;
+        }
+    }
     if (Msg == WM_NCDESTROY) {
         Drop(hWnd);
         route = true;
     }
     if (route)
-        result = CallWindowProcA(record->oldWndProc, hWnd, Msg, wParam, lParam);
+        result = CallWindowProcA(window->oldWndProc, hWnd, Msg, wParam, lParam);
     return result;
 }
 
@@ -250,12 +335,24 @@ void UnsubclassWindow(HWND hWnd) {
     SubclassWnd::Module().UnsubclassWindow(hWnd);
 }
 
+void UnsubclassWindow(HWND hWnd, cSubclassListener& listener) {
+    SubclassWnd::Module().UnsubclassWindow(hWnd, listener);
+}
+
 void HookMessage(HWND hWnd, UINT Msg) {
     SubclassWnd::Module().HookMessage(hWnd, Msg);
 }
 
+void HookMessage(HWND hWnd, UINT Msg, cSubclassListener& listener) {
+    SubclassWnd::Module().HookMessage(hWnd, Msg, listener);
+}
+
 void UnhookMessage(HWND hWnd, UINT Msg) {
     SubclassWnd::Module().UnhookMessage(hWnd, Msg);
+}
+
+void UnhookMessage(HWND hWnd, UINT Msg, cSubclassListener& listener) {
+    SubclassWnd::Module().UnhookMessage(hWnd, Msg, listener);
 }
 
 LRESULT SubclassWndProc(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {

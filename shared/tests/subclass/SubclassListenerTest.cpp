@@ -8,6 +8,7 @@ namespace {
 
 using shared::HookMessage;
 using shared::SubclassWindow;
+using shared::UnsubclassWindow;
 
 class SubclassListenerTest : public SubclassFixture {};
 
@@ -80,12 +81,14 @@ TEST_F(SubclassListenerTest, HostObjectsListenThroughTheAutomationInterface) {
     EXPECT_EQ(ClassLog().Count(WM_TEST), 1u);
 
     // The library's own class body and an object without the member both pass messages on.
+    UnsubclassWindow(hwnd);
     for (const ole::Ptr<ole::Object>& quiet :
          {ole::Ptr<ole::Object>(shared::SubclassListenerObject::Create()),
           ole::Ptr<ole::Object>(ole::MakeObject<Bystander>())}) {
         SubclassWindow(hwnd, quiet);
         HookMessage(hwnd, WM_TEST);
         EXPECT_EQ(SendMessageA(hwnd, WM_TEST, 2, 3), 5);
+        UnsubclassWindow(hwnd);
     }
 
     // The class body answers 0 by member id too.
@@ -121,6 +124,7 @@ TEST_F(SubclassListenerTest, ObjectsMaySubclassOnTheirOwnBehalfWithoutAReference
     EXPECT_EQ(SendMessageA(hwnd, WM_TEST, 0, 0), 8);
 
     // No listener at all: everything passes on.
+    UnsubclassWindow(hwnd, *listener);
     SubclassWindow(hwnd, ole::Ptr<ole::Object>());
     HookMessage(hwnd, WM_TEST);
     EXPECT_EQ(SendMessageA(hwnd, WM_TEST, 1, 1), 2);

@@ -86,26 +86,31 @@ TEST_F(SubclassRoutingTest, HookedMessageListKeepsOneEntryPerMessageAndNeverZero
     EXPECT_FALSE(info.IsMessageHooked(0));
 }
 
-TEST_F(SubclassRoutingTest, SubclassingAgainReplacesTheRecordWithoutASelfLoop) {
+TEST_F(SubclassRoutingTest, SubclassingAgainAddsAListenerWithoutASelfLoop) {
     const HWND hwnd = MakeWindow();
     auto first = MakeListener();
     auto second = MakeListener();
     SubclassWindow(hwnd, first);
     HookMessage(hwnd, WM_TEST);
     SubclassWindow(hwnd, second);
+    // The same listener again starts afresh, and stays one listener.
+    SubclassWindow(hwnd, first);
 
     EXPECT_EQ(Module().RecordCount(), 1u);
+    EXPECT_EQ(Module().ListenerCount(hwnd), 2u);
     const auto record = Module().Record(hwnd);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->ListenerPtr, shared::PtrOfObject(second));
+    EXPECT_EQ(record->ListenerPtr, shared::PtrOfObject(first));
     EXPECT_TRUE(record->msgList.empty());
     EXPECT_EQ(record->oldWndProc, &test::TestWindowClass::Proc);
+    EXPECT_EQ(ProcOf(hwnd), &shared::SubclassWndProc);
 
     ClassLog().Clear();
     EXPECT_EQ(SendMessageA(hwnd, WM_TEST, 1, 2), 3);
     EXPECT_EQ(ClassLog().Count(WM_TEST), 1u);
     EXPECT_TRUE(first->calls.empty());
     EXPECT_TRUE(second->calls.empty());
+    UnsubclassWindow(hwnd, *second);
 
     // A null handle and a dead one leave no record.
     SubclassWindow(HWND{}, first);
@@ -244,9 +249,12 @@ TEST_F(SubclassRoutingTest, ListenerMayUnsubclassOrResubclassInsideItsCall) {
     EXPECT_EQ(SendMessageA(hwnd, WM_TEST, 1, 2), 3);
     EXPECT_EQ(unsubclasser->calls.size(), 1u);
 
+    // Handing over: without naming itself, a listener letting go inside its call lets go of its
+    // own subclassing, not of the one it has just added.
     auto resubclasser = MakeListener([&](HWND h, UINT, WPARAM, LPARAM, bool&) -> LRESULT {
         SubclassWindow(h, replacement);
         HookMessage(h, WM_TEST);
+        UnsubclassWindow(h);
         return 0;
     });
     SubclassWindow(hwnd, resubclasser);
