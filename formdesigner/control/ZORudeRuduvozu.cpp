@@ -130,7 +130,7 @@ void ZORudeRuduvozu::SubclassSelf() {
     m_IsSubclassed = true;
     for (const win::UINT msg :
          {win::WM_DESTROY, win::WM_PAINT, win::WM_SETFOCUS, win::WM_KILLFOCUS})
-        shared::HookMessage(hwnd, msg);
+        shared::HookMessage(hwnd, msg, *this);
 }
 
 void ZORudeRuduvozu::UnsubclassSelf() {
@@ -140,9 +140,9 @@ void ZORudeRuduvozu::UnsubclassSelf() {
     const win::HWND hwnd = m_subclassedWnd;
     for (const win::UINT msg :
          {win::WM_DESTROY, win::WM_PAINT, win::WM_SETFOCUS, win::WM_KILLFOCUS})
-        shared::UnhookMessage(hwnd, msg);
+        shared::UnhookMessage(hwnd, msg, *this);
     if (win::IsWindow(hwnd))
-        shared::UnsubclassWindow(hwnd);
+        shared::UnsubclassWindow(hwnd, *this);
     m_subclassedWnd = {};
 }
 

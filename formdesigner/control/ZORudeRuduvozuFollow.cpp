@@ -133,7 +133,7 @@ void ZORudeRuduvozu::FollowWindows() {
             std::ranges::find(containers, hwnd) != containers.end())
             return false;
         if (win::IsWindow(hwnd))
-            shared::UnsubclassWindow(hwnd);
+            shared::UnsubclassWindow(hwnd, *this);
         return true;
     });
     for (const auto& [windows, messages] :
@@ -145,7 +145,7 @@ void ZORudeRuduvozu::FollowWindows() {
                 continue;
             shared::SubclassWindow(hwnd, *this);
             for (const win::UINT msg : messages)
-                shared::HookMessage(hwnd, msg);
+                shared::HookMessage(hwnd, msg, *this);
             m_followedWnds.push_back(hwnd);
         }
 }
@@ -153,7 +153,7 @@ void ZORudeRuduvozu::FollowWindows() {
 void ZORudeRuduvozu::UnfollowWindows() {
     for (const win::HWND hwnd : std::exchange(m_followedWnds, {}))
         if (win::IsWindow(hwnd))
-            shared::UnsubclassWindow(hwnd);
+            shared::UnsubclassWindow(hwnd, *this);
 }
 
 void ZORudeRuduvozu::OnFollowedMessage(win::HWND hwnd, win::UINT msg) {
