@@ -16,9 +16,10 @@
 namespace layoutdesk::test {
 namespace {
 
-// Whatever changes the selection or the locked set leaves the surface as a full repaint would
-// paint it: no handle missing, none left behind. Each case starts from Command1 (windowed) and
-// Label1 (windowless) selected, Label1 locked, with Frame1 holding Inner beside them.
+// Whatever changes the selection, the locked set or how handles look leaves the surface as a
+// full repaint would paint it: no handle missing, none left behind. Each case starts from Command1
+// (windowed) and Label1 (windowless) selected, Label1 locked, with Frame1 holding Inner beside
+// them.
 class SelectionRepaintTest : public OneButtonFixture,
                              public testing::WithParamInterface<const char*> {
 public:
@@ -110,6 +111,14 @@ SelectionRepaintTest::Changes() {
              win::test::pump();
              ole::LetProperty(t.Var(t.frame), "Left", ole::Variant(2000.0F));
          }},
+        {"LetHandleColor", [](T& t) { t.Designer().LetHandleColor(0x00FF00); }},
+        {"LetHandleBorderColor", [](T& t) { t.Designer().LetHandleBorderColor(0x00FF00); }},
+        {"LetHandleSizeX", [](T& t) { t.Designer().LetHandleSizeX(45); }},
+        {"LetHandleSizeY", [](T& t) { t.Designer().LetHandleSizeY(300); }},
+        {"LetShowGrid", [](T& t) { t.Designer().LetShowGrid(false); }},
+        {"LetGridSizeX", [](T& t) { t.Designer().LetGridSizeX(240); }},
+        {"LetForeColor", [](T& t) { t.Designer().LetForeColor(0x00FF00); }},
+        {"LetBackColor", [](T& t) { t.Designer().LetBackColor(0x00FF00); }},
         {"ModeDraw", [](T& t) { t.Designer().LetMode(ksModeDraw); }},
         {"ModeRun", [](T& t) { t.Designer().LetMode(ksModeRun); }},
         {"LoadLayout",
