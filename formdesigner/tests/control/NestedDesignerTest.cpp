@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace layoutdesk::test {
 namespace {
 
@@ -75,6 +77,20 @@ TEST_F(NestedDesignerTest, SelectingTheInnerDesignerLeavesItsOwnSubclassing) {
         ole::LetProperty(ole::Variant(label), "Visible", ole::Variant(true));
         inner->DeselectControl(ole::Variant(label));
     }
+}
+
+// Removed while the outer designer follows it, the inner designer lets go of its own window and
+// the window's end takes the outer one's record with it; the outer one's handles go.
+TEST_F(NestedDesignerTest, RemovingTheSelectedInnerDesignerLeavesNoRecord) {
+    Designer().SelectControl(ole::Variant(innerControl));
+    const win::HWND hwnd = inner->hWnd();
+    inner = nullptr;
+    GetForm().RemoveAdded(std::exchange(innerControl, nullptr));
+    win::test::pump();
+    EXPECT_EQ(shared::SubclassWnd::Module().ListenerCount(hwnd), 0U);
+    EXPECT_FALSE(win::IsWindow(hwnd));
+    Designer().DeselectAllControl();
+    EXPECT_EQ(Designer().GetSelectedControls()->Count(), 0);
 }
 
 } // namespace
