@@ -224,8 +224,10 @@ std::string KeyForAdd(const std::string& key) {
     return ole::Trim(key) == key ? key : std::string();
 }
 
+// No picture is stored as an empty picture, which reads back as none: Nothing would need the
+// second version of the stored form, which a reader of the first refuses.
 ole::Variant PictureValue(const ole::Ptr<ole::Picture>& picture) {
-    return ole::Variant(ole::Ptr<ole::Object>(picture));
+    return ole::Variant(ole::Ptr<ole::Object>(picture ? picture : ole::Picture::CreateEmpty()));
 }
 
 } // namespace

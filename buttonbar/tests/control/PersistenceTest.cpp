@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 namespace shelfstrip::test {
@@ -286,6 +287,31 @@ TEST_F(PersistenceTest, FontSetToNothingComesBackThroughTheStoredBytes) {
     PutRef(B::IdFont, Variant::Nothing());
     EXPECT_FALSE(Reload().GetFont());
     EXPECT_TRUE(ole::TakeReportedErrors().empty());
+}
+
+// The stored form's version: 2 only where Nothing must be told apart from an empty picture, so
+// a bar the host never gave Nothing opens in a reader of the first version.
+TEST_F(PersistenceTest, OnlyABarHoldingNothingIsStoredInTheSecondVersion) {
+    const struct {
+        const char* what;
+        std::function<void(KSButtonBar&)> change;
+        uint16_t version;
+    } cases[] = {
+        {"new bar", [](KSButtonBar&) {}, 1},
+        {"button picture none",
+         [](KSButtonBar& bar) {
+             bar.GetActiveGroup()->GetButtons()->Add("b", Bitmap())->SetPicture(nullptr);
+         },
+         1},
+        {"font Nothing", [](KSButtonBar& bar) { bar.SetFont(nullptr); }, 2},
+    };
+    for (const auto& c : cases) {
+        c.change(HostBar());
+        const std::vector<uint8_t> bytes = forms::test::TestHost::Save(*m_extender)->ToBytes();
+        ASSERT_GT(bytes.size(), 6U);
+        EXPECT_EQ(bytes[4] | bytes[5] << 8, c.version) << c.what;
+        Unload();
+    }
 }
 
 // Black is 0, the value a colour holds before its bar is set up: saved and loaded, each colour
