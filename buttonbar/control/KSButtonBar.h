@@ -409,10 +409,23 @@ private:
     void PutStored(ole::DISPID id, ole::Variant value);
     // ButtonFlow and ButtonLayout, whose setters refuse what their enumerations do not hold.
     static bool IsLayoutEnumeration(ole::DISPID id);
+    // What one load gathers as it goes, for the steps that end it.
+    struct ReadState {
+        // A current group stored hidden was not made active in user mode.
+        bool skippedCurrent = false;
+        // The first stored key a group or button could not take; it loaded without it.
+        std::optional<ole::Error> refusedKey;
+    };
     void ReadStored(ole::PropertyBag& bag);
-    void ReadGroups(ole::PropertyBag& bag);
-    void ReadGroup(ole::PropertyBag& bag, const std::string& prefix, bool& skippedCurrent);
-    void ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix);
+    void ReadGroups(ole::PropertyBag& bag, ReadState& state);
+    void ReadGroup(ole::PropertyBag& bag, const std::string& prefix, ReadState& state);
+    void ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix,
+                    ReadState& state);
+    // Reported once, when the load ends.
+    static void ReportRefusedKey(const ReadState& state);
+    // The stored key when `items` takes it as it is, else none, the refusal kept in `state`.
+    template <class Items>
+    static std::string KeyToRead(const Items& items, const std::string& key, ReadState& state);
     void WriteGroup(ole::BagWriter& bag, const CGroup& group, const std::string& prefix);
     void WriteButton(ole::BagWriter& bag, const CButton& button, const std::string& prefix);
     void ReleaseAll();

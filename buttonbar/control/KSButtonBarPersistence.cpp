@@ -24,6 +24,7 @@
 #include "platform/ole/bag/PropertyBag.h"
 #include "platform/ole/convert/Conversions.h"
 #include "platform/ole/error/ResumeNext.h"
+#include "platform/ole/error/UnhandledError.h"
 #include "platform/ole/picture/PictureType.h"
 #include "platform/ole/text/TextEdits.h"
 
@@ -265,12 +266,13 @@ void KSButtonBar::OnReadProperties(ole::PropertyBag& bag) {
     InitControlObjects();
     if (m_released)
         return;
+    ReadState state;
     try {
         ReadStored(bag);
         const bool storedLockRefresh = m_LockRefresh;
         LetLockRefresh(true);
         LetLayoutSuspended(true);
-        ReadGroups(bag);
+        ReadGroups(bag, state);
         LetLayoutSuspended(false);
         LetLockRefresh(false);
         Refresh();
@@ -280,10 +282,18 @@ void KSButtonBar::OnReadProperties(ole::PropertyBag& bag) {
         ResumeNext(ole::NoErrorExpected, [&] { LetLayoutSuspended(false); });
         ResumeNext(ole::NoErrorExpected, [&] { LetLockRefresh(false); });
         ResumeNext(ole::NoErrorExpected, [&] { EnsureGroup(); });
+        ReportRefusedKey(state);
         throw;
     }
     EnsureGroup();
     CalcGroupBarHeight();
+    ReportRefusedKey(state);
+}
+
+// Last, as the container's box may show it and the host may unload the bar from there.
+void KSButtonBar::ReportRefusedKey(const ReadState& state) {
+    if (state.refusedKey)
+        ole::ReportUnhandledError(*state.refusedKey);
 }
 
 void KSButtonBar::OnWriteProperties(ole::PropertyBag& target) {
@@ -353,13 +363,25 @@ void KSButtonBar::ReadStored(ole::PropertyBag& bag) {
     }
 }
 
-void KSButtonBar::ReadGroups(ole::PropertyBag& bag) {
+template <class Items>
+std::string KSButtonBar::KeyToRead(const Items& items, const std::string& key, ReadState& state) {
+    try {
+        items.CheckKey(key);
+        return key;
+    } catch (const ole::Error& refusal) {
+        if (!state.refusedKey)
+            state.refusedKey.emplace(refusal);
+        return {};
+    }
+}
+
+void KSButtonBar::ReadGroups(ole::PropertyBag& bag, ReadState& state) {
     m_bReading = true;
-    bool skippedCurrent = false;
+    bool& skippedCurrent = state.skippedCurrent;
     const int32_t count = ReadCount(bag, "GroupCount");
     // The host may unload the bar from an event of the rebuild; the rest is not read then.
     for (int32_t i = 1; i <= count && !m_released; ++i)
-        ReadGroup(bag, "GRP" + std::to_string(i), skippedCurrent);
+        ReadGroup(bag, "GRP" + std::to_string(i), state);
     m_bReading = false;
     if (m_released)
         return;
@@ -380,10 +402,9 @@ void KSButtonBar::ReadGroups(ole::PropertyBag& bag) {
     }
 }
 
-void KSButtonBar::ReadGroup(ole::PropertyBag& bag, const std::string& prefix,
-                            bool& skippedCurrent) {
+void KSButtonBar::ReadGroup(ole::PropertyBag& bag, const std::string& prefix, ReadState& state) {
     const std::string caption = ReadText(bag, prefix + "Caption", "General");
-    const std::string key = ReadText(bag, prefix + "Key");
+    const std::string key = KeyToRead(*m_Groups, ReadText(bag, prefix + "Key"), state);
     const std::string tooltip = ReadText(bag, prefix + "Tooltip");
     const bool isCurrent = ReadBool(bag, prefix + "IsCurrent", false);
     const ole::Ptr<CGroup> group = m_Groups->Add(caption, tooltip, KeyForAdd(key));
@@ -396,20 +417,21 @@ void KSButtonBar::ReadGroup(ole::PropertyBag& bag, const std::string& prefix,
     group->LetVisible(ReadBool(bag, prefix + "Visible", true));
     if (isCurrent) {
         if (UserMode() && !group->GetVisible())
-            skippedCurrent = true;
+            state.skippedCurrent = true;
         else
             SetActiveGroup(group);
     }
     const ole::Ptr<CButtons> buttons = group->GetButtons();
     const int32_t count = ReadCount(bag, prefix + "ButtonCount");
     for (int32_t j = 1; j <= count && !m_released; ++j)
-        ReadButton(bag, *buttons, prefix + "BTN" + std::to_string(j));
+        ReadButton(bag, *buttons, prefix + "BTN" + std::to_string(j), state);
 }
 
-void KSButtonBar::ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix) {
+void KSButtonBar::ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix,
+                             ReadState& state) {
     const std::string caption = ReadText(bag, prefix + "Caption");
     const std::string tooltip = ReadText(bag, prefix + "ToolTip");
-    const std::string key = ReadText(bag, prefix + "Key");
+    const std::string key = KeyToRead(buttons, ReadText(bag, prefix + "Key"), state);
     const std::string prompt = ReadText(bag, prefix + "Prompt");
     const ole::Variant stored = bag.ReadProperty(prefix + "Picture", Missing());
     const ole::Ptr<ole::Picture> picture = PictureOf(stored);

@@ -228,7 +228,8 @@ TEST_F(PersistenceTest, AFullBarComesBackEqualThroughTheStoredBytes) {
 
 // Values the bag refuses (text that is not UTF-8, an error value, an object of no stored class)
 // anywhere in the bar are stored as the nearest value it takes; every key after them is still
-// written, and the save reports once.
+// written, and the save reports once. Keys are not among them: one the bag cannot store is
+// refused when it is set.
 TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsLost) {
     KSButtonBar& bar = HostBar();
     Put(B::IdCaption, Variant("caf\xE9"));
@@ -239,12 +240,9 @@ TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsL
     Put(B::IdGroupForeColor, Variant(0x0000FF));
     const ole::Ptr<CGroups> groups = bar.GetGroups();
     groups->At(1)->LetTag(Variant("\xFF"));
-    groups->At(1)->LetKey("g\xE9");
     const ole::Ptr<CGroup> second = groups->Add("Second");
     second->LetTag(Variant::FromError(5));
-    second->GetButtons()
-        ->Add("b\xE9", Bitmap(), "t\xE9", "p\xE9", "k\xE9")
-        ->LetTag(Variant("\xFF"));
+    second->GetButtons()->Add("b\xE9", Bitmap(), "t\xE9", "p\xE9", "k")->LetTag(Variant("\xFF"));
     groups->Add("Third")->LetTag(Variant(ole::Collection::Create()));
 
     KSButtonBar& loaded = Reload();
@@ -257,7 +255,6 @@ TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsL
     EXPECT_EQ(loaded.GetGroupForeColor(), 0x0000FF);
     const ole::Ptr<CGroups> read = loaded.GetGroups();
     ASSERT_EQ(read->Count(), 3);
-    EXPECT_EQ(read->At(1)->GetKey(), "g\xC3\xA9");
     EXPECT_EQ(read->At(1)->GetTag().AsString(), "\xC3\xBF");
     EXPECT_EQ(read->At(2)->GetTag().AsI4(), 5);
     EXPECT_TRUE(read->At(3)->GetTag().IsNothing());
@@ -265,7 +262,7 @@ TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsL
     const ole::Ptr<CButton> button = read->At(2)->GetButtons()->At(1);
     EXPECT_EQ(button->GetCaption() + button->GetTooltipText() + button->GetPrompt() +
                   button->GetKey() + button->GetTag().AsString(),
-              "b\xC3\xA9t\xC3\xA9p\xC3\xA9k\xC3\xA9\xC3\xBF");
+              "b\xC3\xA9t\xC3\xA9p\xC3\xA9k\xC3\xBF");
 }
 
 // Text read as raw bytes from a stored bag is saved as the nearest text too.
@@ -364,6 +361,37 @@ TEST_F(PersistenceTest, MissingAndWrongTypedEntriesReadAsTheirDefaults) {
     EXPECT_EQ(bar.GetGroups()->At(2)->GetCaption(), "General");
     EXPECT_EQ(bar.GetActiveGroup(), bar.GetGroups()->At(2));
     EXPECT_EQ(ActiveGroup()->GetButtons()->At(1)->GetPicture(), nullptr);
+}
+
+// A stored key the bar cannot take (taken already, in a bag written elsewhere, or text that is
+// not UTF-8) loads its group or button without it: the rest of the bar loads, and the load
+// reports the first refusal once.
+TEST_F(PersistenceTest, AKeyTheBarCannotTakeLoadsItsItemWithoutIt) {
+    const Variant picture{ole::Ptr<ole::Object>(Bitmap())};
+    KSButtonBar& bar = Load({{"GroupCount", Variant(4)},
+                             {"GRP1Key", Variant("k")},
+                             {"GRP1IsCurrent", Variant(true)},
+                             {"GRP1ButtonCount", Variant(2)},
+                             {"GRP1BTN1Key", Variant("b")},
+                             {"GRP1BTN1Picture", picture},
+                             {"GRP1BTN2Key", Variant("B")},
+                             {"GRP1BTN2Picture", picture},
+                             {"GRP2Key", Variant("K")},
+                             {"GRP2Caption", Variant("Second")},
+                             {"GRP3Key", Variant::FromBytes({'g', 0xE9})},
+                             {"GRP4Key", Variant(" k ")}});
+    const std::vector<ole::Error> errors = ole::TakeReportedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].Description(), "Duplicate key specified.");
+    const ole::Ptr<CGroups> groups = bar.GetGroups();
+    ASSERT_EQ(groups->Count(), 4);
+    EXPECT_EQ(groups->At(1)->GetKey() + "|" + groups->At(2)->GetKey() + "|" +
+                  groups->At(3)->GetKey() + "|" + groups->At(4)->GetKey(),
+              "k||| k ");
+    EXPECT_EQ(groups->At(2)->GetCaption(), "Second");
+    const ole::Ptr<CButtons> buttons = groups->At(1)->GetButtons();
+    ASSERT_EQ(buttons->Count(), 2);
+    EXPECT_EQ(buttons->At(1)->GetKey() + "|" + buttons->At(2)->GetKey(), "b|");
 }
 
 TEST_F(PersistenceTest, WhichGroupIsActiveAfterLoading) {
