@@ -415,7 +415,15 @@ private:
         bool skippedCurrent = false;
         // The first stored key a group or button could not take; it loaded without it.
         std::optional<ole::Error> refusedKey;
+        // LockRefresh as stored, once every group was read.
+        std::optional<bool> lockRefresh;
     };
+    // The steps that end a load, however it ends (Persistence explains them).
+    void EndRead(const ReadState& state);
+    // At least one group shows once a load ends, even from a bag that stored every group hidden;
+    // a current group stored hidden, skipped in user mode, has the first group that shows stand
+    // in for it.
+    void ShowAGroup(bool skippedCurrent);
     void ReadStored(ole::PropertyBag& bag);
     void ReadGroups(ole::PropertyBag& bag, ReadState& state);
     void ReadGroup(ole::PropertyBag& bag, const std::string& prefix, ReadState& state);

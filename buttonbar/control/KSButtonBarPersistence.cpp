@@ -10,10 +10,12 @@
 //   3  LockRefresh and LayoutSuspended on, so the rebuild neither lays out nor repaints
 //   4  the groups and their buttons, through the model (GroupAdded, ButtonAdded and
 //      ActiveGroupChanged reach the host)
-//   5  layout on, LockRefresh off, one Refresh, then LockRefresh as stored
-//   6  the group "General" when none was stored
-// An error stops the load and reaches the container, but the control is left working: layout and
-// repaints back on and at least one active group.
+//   5  at least one group shown, and active where the stored current one was hidden
+//   6  layout on, LockRefresh off, one Refresh, then LockRefresh as stored
+//   7  the group "General" when none was stored
+//   8  the first stored key the bar could not take reported; its item loaded without it
+// An error stops the reading and reaches the container, but steps 5 to 8 run however the reading
+// ends (LockRefresh then stays off), so the control is left working.
 
 #include "buttonbar/control/KSButtonBar.h"
 
@@ -28,6 +30,7 @@
 #include "platform/ole/picture/PictureType.h"
 #include "platform/ole/text/TextEdits.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -273,20 +276,28 @@ void KSButtonBar::OnReadProperties(ole::PropertyBag& bag) {
         LetLockRefresh(true);
         LetLayoutSuspended(true);
         ReadGroups(bag, state);
-        LetLayoutSuspended(false);
-        LetLockRefresh(false);
-        Refresh();
-        LetLockRefresh(storedLockRefresh);
+        state.lockRefresh = storedLockRefresh;
     } catch (...) {
-        m_bReading = false;
-        ResumeNext(ole::NoErrorExpected, [&] { LetLayoutSuspended(false); });
-        ResumeNext(ole::NoErrorExpected, [&] { LetLockRefresh(false); });
-        ResumeNext(ole::NoErrorExpected, [&] { EnsureGroup(); });
-        ReportRefusedKey(state);
+        EndRead(state);
         throw;
     }
-    EnsureGroup();
-    CalcGroupBarHeight();
+    EndRead(state);
+}
+
+// Each step runs whatever the one before it met, so the bar is left working.
+void KSButtonBar::EndRead(const ReadState& state) {
+    const auto step = [](const std::function<void()>& run) {
+        ResumeNext(ole::NoErrorExpected, run);
+    };
+    m_bReading = false;
+    step([&] { ShowAGroup(state.skippedCurrent); });
+    step([&] { LetLayoutSuspended(false); });
+    step([&] { LetLockRefresh(false); });
+    step([&] { Refresh(); });
+    if (state.lockRefresh)
+        step([&] { LetLockRefresh(*state.lockRefresh); });
+    step([&] { EnsureGroup(); });
+    step([&] { CalcGroupBarHeight(); });
     ReportRefusedKey(state);
 }
 
@@ -376,14 +387,16 @@ std::string KSButtonBar::KeyToRead(const Items& items, const std::string& key, R
 }
 
 void KSButtonBar::ReadGroups(ole::PropertyBag& bag, ReadState& state) {
+    // Until EndRead, however the reading ends.
     m_bReading = true;
-    bool& skippedCurrent = state.skippedCurrent;
     const int32_t count = ReadCount(bag, "GroupCount");
     // The host may unload the bar from an event of the rebuild; the rest is not read then.
     for (int32_t i = 1; i <= count && !m_released; ++i)
         ReadGroup(bag, "GRP" + std::to_string(i), state);
-    m_bReading = false;
-    if (m_released)
+}
+
+void KSButtonBar::ShowAGroup(bool skippedCurrent) {
+    if (m_released || !m_Groups)
         return;
     // At least one group shows once the bar is read, even from a bag that stored every group
     // hidden.

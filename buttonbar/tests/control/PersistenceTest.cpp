@@ -450,7 +450,8 @@ TEST_F(PersistenceTest, AHiddenCurrentGroupSavedAtDesignTimeLoadsInUserMode) {
 
 TEST_F(PersistenceTest, ARefusedValueFailsTheLoadButLeavesAWorkingBar) {
     // A size below 1, a count no saved bar can hold, and a button count beyond the stored buttons
-    // (the first loads, the second was never saved).
+    // (the first loads, the second was never saved), there after the only group, stored hidden
+    // and current: the load still ends with a group showing and active.
     const std::pair<std::vector<std::pair<std::string, Variant>>, std::string> bags[] = {
         {{{"ButtonWidth", Variant(0)}, {"GroupCount", Variant(1)}}, "Invalid property value."},
         {{{"GroupCount", Variant(0x7FFFFFFF)}}, "Invalid property value."},
@@ -458,6 +459,11 @@ TEST_F(PersistenceTest, ARefusedValueFailsTheLoadButLeavesAWorkingBar) {
           {"GRP1IsCurrent", Variant(true)},
           {"GRP1ButtonCount", Variant(0x7FFF)},
           {"GRP1BTN1Picture", Variant(ole::Ptr<ole::Object>(Bitmap()))}},
+         "Invalid Picture type"},
+        {{{"GroupCount", Variant(1)},
+          {"GRP1Visible", Variant(false)},
+          {"GRP1IsCurrent", Variant(true)},
+          {"GRP1ButtonCount", Variant(1)}},
          "Invalid Picture type"}};
     for (const auto& [entries, description] : bags) {
         KSButtonBar& bar = Load(entries);
@@ -465,6 +471,7 @@ TEST_F(PersistenceTest, ARefusedValueFailsTheLoadButLeavesAWorkingBar) {
         ASSERT_EQ(errors.size(), 1U);
         EXPECT_EQ(errors[0].Description(), description);
         ASSERT_NE(ActiveGroup(), nullptr);
+        EXPECT_TRUE(ActiveGroup()->GetVisible());
         EXPECT_FALSE(bar.LayoutSuspended());
         EXPECT_FALSE(bar.GetLockRefresh());
         AddButtons(1);
