@@ -73,7 +73,8 @@ enum ksGradientType : int32_t {
 //   InitProperties |            set-up (boxes, model, cache, font, memory DC; in user mode the
 //   ReadProperties              tooltip and the button area's subclassing), then the properties
 //   Resize                      layout of the boxes and buttons, then the Resize event
-//   Terminate                   releases in order; the GDI objects go with the cache
+//   Terminate                   releases in order; the GDI objects go with the cache; the
+//                               container's set-up, load and save are refused from then on
 // Before the set-up every member is safe: object getters give none, and layout, paint and
 // refresh steps are skipped.
 class KSButtonBar : public forms::UserControl,
@@ -400,6 +401,9 @@ private:
     void AttachButtonAreaHook(win::HWND hWnd);
     void DetachButtonAreaHook(win::HWND hWnd);
     // ---- Persistence ----
+    // A torn-down bar has let go of its groups: the container's set-up, load and save are
+    // refused (91) rather than answered with an empty bag it would keep.
+    void RefuseAfterTeardown() const;
     // The defaults of a new control, through the setters.
     void ApplyDefaults();
     // The one group "General", made active, when there is no group.

@@ -256,8 +256,14 @@ float KSButtonBar::DefaultButtonWidth() const {
 
 // ---- The container's three calls ----
 
+void KSButtonBar::RefuseAfterTeardown() const {
+    if (m_released)
+        ole::RaiseError(ole::ERR_OBJECT_NOT_SET);
+}
+
 void KSButtonBar::OnInitProperties() {
     ole::Ptr<KSButtonBar> self(this);
+    RefuseAfterTeardown();
     InitControlObjects();
     ApplyDefaults();
     EnsureGroup();
@@ -266,9 +272,8 @@ void KSButtonBar::OnInitProperties() {
 
 void KSButtonBar::OnReadProperties(ole::PropertyBag& bag) {
     ole::Ptr<KSButtonBar> self(this);
+    RefuseAfterTeardown();
     InitControlObjects();
-    if (m_released)
-        return;
     ReadState state;
     try {
         ReadStored(bag);
@@ -309,7 +314,8 @@ void KSButtonBar::ReportRefusedKey(const ReadState& state) {
 
 void KSButtonBar::OnWriteProperties(ole::PropertyBag& target) {
     ole::Ptr<KSButtonBar> self(this);
-    if (!m_setUp || m_released)
+    RefuseAfterTeardown();
+    if (!m_setUp)
         return;
     ole::BagWriter bag(target);
     const ole::ClassInfo& info = Info();
