@@ -22,6 +22,7 @@
 #include "buttonbar/library/ShelfstripErrors.h"
 
 #include "platform/forms/host/Ambient.h"
+#include "platform/ole/bag/BagEntries.h"
 #include "platform/ole/bag/BagWriter.h"
 #include "platform/ole/bag/PropertyBag.h"
 #include "platform/ole/convert/Conversions.h"
@@ -228,6 +229,17 @@ std::string KeyForAdd(const std::string& key) {
     return ole::Trim(key) == key ? key : std::string();
 }
 
+// A value equal to its default is compared as it is, before the writer makes it storable: it is
+// not written (an entry an earlier save left under the key goes, as the bag drops one for a
+// default) and, whatever it holds, not reported.
+void WriteSetting(ole::BagWriter& bag, const std::string& key, const ole::Variant& value,
+                  const ole::Variant& def) {
+    if (ole::BagEntries::MatchesDefault(value, def))
+        bag.Write(key, ole::Variant::Empty(), ole::Variant::Empty());
+    else
+        bag.Write(key, value, def);
+}
+
 // No picture is stored as an empty picture, which reads back as none: Nothing would need the
 // second version of the stored form, which a reader of the first refuses.
 ole::Variant PictureValue(const ole::Ptr<ole::Picture>& picture) {
@@ -322,7 +334,7 @@ void KSButtonBar::OnWriteProperties(ole::PropertyBag& target) {
     for (const ole::DISPID id : kWriteOrder) {
         const ole::PersistedProperty& stored = StoredProperty(id);
         const ole::Variant value = info.FindMember(id, ole::DISPATCH_PROPERTYGET)->call(*this, {});
-        bag.Write(stored.key, value, stored.defaultOf(*this));
+        WriteSetting(bag, stored.key, value, stored.defaultOf(*this));
     }
     const ole::Ptr<CGroups> groups = m_Groups;
     CheckCountToStore(groups->Count());
@@ -478,7 +490,7 @@ void KSButtonBar::WriteGroup(ole::BagWriter& bag, const CGroup& group, const std
     bag.Write(prefix + "ButtonBackgroundPicture", PictureValue(group.GetButtonBackgroundPicture()),
               Missing());
     bag.Write(prefix + "Tag", group.GetTag(), Missing());
-    bag.Write(prefix + "Visible", ole::Variant(group.GetVisible()), ole::Variant(true));
+    WriteSetting(bag, prefix + "Visible", ole::Variant(group.GetVisible()), ole::Variant(true));
     bag.Write(prefix + "IsCurrent", ole::Variant(&group == m_ActiveGroup.Get()), Missing());
     const ole::Ptr<CButtons> buttons = group.GetButtons();
     bag.Write(prefix + "ButtonCount", ole::Variant(buttons->Count()), Missing());
@@ -494,7 +506,7 @@ void KSButtonBar::WriteButton(ole::BagWriter& bag, const CButton& button,
     bag.Write(prefix + "Picture", PictureValue(button.GetPicture()), Missing());
     bag.Write(prefix + "Prompt", ole::Variant(button.GetPrompt()), Missing());
     bag.Write(prefix + "Tag", button.GetTag(), Missing());
-    bag.Write(prefix + "Visible", ole::Variant(button.GetVisible()), ole::Variant(true));
+    WriteSetting(bag, prefix + "Visible", ole::Variant(button.GetVisible()), ole::Variant(true));
 }
 
 } // namespace shelfstrip

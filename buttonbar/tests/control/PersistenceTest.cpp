@@ -87,6 +87,18 @@ TEST_F(PersistenceTest, ANewBarWritesItsGroupAndNoSettingOfItsOwn) {
     EXPECT_EQ(SavedKeys(), kOneGroupKeys);
 }
 
+// A setting equal to its default is not written, whatever it holds: a font equal to the
+// container's, whose name no bag stores as it is, is neither made storable nor reported.
+TEST_F(PersistenceTest, ASettingEqualToItsDefaultIsNeitherWrittenNorReported) {
+    m_host = std::make_unique<forms::test::TestHost>(HostMode::User);
+    const ole::Ptr<ole::Font> font = ole::Font::Create();
+    font->SetName("Caf\xE9");
+    m_host->GetForm().SetFont(font);
+    HostBar();
+    EXPECT_EQ(SavedKeys(), kOneGroupKeys);
+    EXPECT_TRUE(ole::TakeReportedErrors().empty());
+}
+
 TEST_F(PersistenceTest, DefaultsThatNameAnotherPropertyFollowItOnSaveAndLoad) {
     KSButtonBar& bar = HostBar();
     int32_t back = 0x123456;
