@@ -73,7 +73,8 @@ enum ksGradientType : int32_t {
 //   InitProperties |            set-up (boxes, model, cache, font, memory DC; in user mode the
 //   ReadProperties              tooltip and the button area's subclassing), then the properties
 //   Resize                      layout of the boxes and buttons, then the Resize event
-//   Terminate                   releases in order; the GDI objects go with the cache
+//   Terminate                   releases in order; the GDI objects go with the cache; the
+//                               container's set-up, load and save are refused from then on
 // Before the set-up every member is safe: object getters give none, and layout, paint and
 // refresh steps are skipped.
 class KSButtonBar : public forms::UserControl,
@@ -400,6 +401,9 @@ private:
     void AttachButtonAreaHook(win::HWND hWnd);
     void DetachButtonAreaHook(win::HWND hWnd);
     // ---- Persistence ----
+    // A torn-down bar has let go of its groups: the container's set-up, load and save are
+    // refused (91) rather than answered with an empty bag it would keep.
+    void RefuseAfterTeardown() const;
     // The defaults of a new control, through the setters.
     void ApplyDefaults();
     // The one group "General", made active, when there is no group.
@@ -409,10 +413,31 @@ private:
     void PutStored(ole::DISPID id, ole::Variant value);
     // ButtonFlow and ButtonLayout, whose setters refuse what their enumerations do not hold.
     static bool IsLayoutEnumeration(ole::DISPID id);
+    // What one load gathers as it goes, for the steps that end it.
+    struct ReadState {
+        // A current group stored hidden was not made active in user mode.
+        bool skippedCurrent = false;
+        // The first stored key a group or button could not take; it loaded without it.
+        std::optional<ole::Error> refusedKey;
+        // LockRefresh as stored, once every group was read.
+        std::optional<bool> lockRefresh;
+    };
+    // The steps that end a load, however it ends (Persistence explains them).
+    void EndRead(const ReadState& state);
+    // At least one group shows once a load ends, even from a bag that stored every group hidden;
+    // a current group stored hidden, skipped in user mode, has the first group that shows stand
+    // in for it.
+    void ShowAGroup(bool skippedCurrent);
     void ReadStored(ole::PropertyBag& bag);
-    void ReadGroups(ole::PropertyBag& bag);
-    void ReadGroup(ole::PropertyBag& bag, const std::string& prefix, bool& skippedCurrent);
-    void ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix);
+    void ReadGroups(ole::PropertyBag& bag, ReadState& state);
+    void ReadGroup(ole::PropertyBag& bag, const std::string& prefix, ReadState& state);
+    void ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix,
+                    ReadState& state);
+    // Reported once, when the load ends.
+    static void ReportRefusedKey(const ReadState& state);
+    // The stored key when `items` takes it as it is, else none, the refusal kept in `state`.
+    template <class Items>
+    static std::string KeyToRead(const Items& items, const std::string& key, ReadState& state);
     void WriteGroup(ole::BagWriter& bag, const CGroup& group, const std::string& prefix);
     void WriteButton(ole::BagWriter& bag, const CButton& button, const std::string& prefix);
     void ReleaseAll();

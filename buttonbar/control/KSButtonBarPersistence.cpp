@@ -10,23 +10,28 @@
 //   3  LockRefresh and LayoutSuspended on, so the rebuild neither lays out nor repaints
 //   4  the groups and their buttons, through the model (GroupAdded, ButtonAdded and
 //      ActiveGroupChanged reach the host)
-//   5  layout on, LockRefresh off, one Refresh, then LockRefresh as stored
-//   6  the group "General" when none was stored
-// An error stops the load and reaches the container, but the control is left working: layout and
-// repaints back on and at least one active group.
+//   5  at least one group shown, and active where the stored current one was hidden
+//   6  layout on, LockRefresh off, one Refresh, then LockRefresh as stored
+//   7  the group "General" when none was stored
+//   8  the first stored key the bar could not take reported; its item loaded without it
+// An error stops the reading and reaches the container, but steps 5 to 8 run however the reading
+// ends (LockRefresh then stays off), so the control is left working.
 
 #include "buttonbar/control/KSButtonBar.h"
 
 #include "buttonbar/library/ShelfstripErrors.h"
 
 #include "platform/forms/host/Ambient.h"
+#include "platform/ole/bag/BagEntries.h"
 #include "platform/ole/bag/BagWriter.h"
 #include "platform/ole/bag/PropertyBag.h"
 #include "platform/ole/convert/Conversions.h"
 #include "platform/ole/error/ResumeNext.h"
+#include "platform/ole/error/UnhandledError.h"
 #include "platform/ole/picture/PictureType.h"
 #include "platform/ole/text/TextEdits.h"
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -224,8 +229,21 @@ std::string KeyForAdd(const std::string& key) {
     return ole::Trim(key) == key ? key : std::string();
 }
 
+// A value equal to its default is compared as it is, before the writer makes it storable: it is
+// not written (an entry an earlier save left under the key goes, as the bag drops one for a
+// default) and, whatever it holds, not reported.
+void WriteSetting(ole::BagWriter& bag, const std::string& key, const ole::Variant& value,
+                  const ole::Variant& def) {
+    if (ole::BagEntries::MatchesDefault(value, def))
+        bag.Write(key, ole::Variant::Empty(), ole::Variant::Empty());
+    else
+        bag.Write(key, value, def);
+}
+
+// No picture is stored as an empty picture, which reads back as none: Nothing would need the
+// second version of the stored form, which a reader of the first refuses.
 ole::Variant PictureValue(const ole::Ptr<ole::Picture>& picture) {
-    return ole::Variant(ole::Ptr<ole::Object>(picture));
+    return ole::Variant(ole::Ptr<ole::Object>(picture ? picture : ole::Picture::CreateEmpty()));
 }
 
 } // namespace
@@ -250,8 +268,14 @@ float KSButtonBar::DefaultButtonWidth() const {
 
 // ---- The container's three calls ----
 
+void KSButtonBar::RefuseAfterTeardown() const {
+    if (m_released)
+        ole::RaiseError(ole::ERR_OBJECT_NOT_SET);
+}
+
 void KSButtonBar::OnInitProperties() {
     ole::Ptr<KSButtonBar> self(this);
+    RefuseAfterTeardown();
     InitControlObjects();
     ApplyDefaults();
     EnsureGroup();
@@ -260,40 +284,57 @@ void KSButtonBar::OnInitProperties() {
 
 void KSButtonBar::OnReadProperties(ole::PropertyBag& bag) {
     ole::Ptr<KSButtonBar> self(this);
+    RefuseAfterTeardown();
     InitControlObjects();
-    if (m_released)
-        return;
+    ReadState state;
     try {
         ReadStored(bag);
         const bool storedLockRefresh = m_LockRefresh;
         LetLockRefresh(true);
         LetLayoutSuspended(true);
-        ReadGroups(bag);
-        LetLayoutSuspended(false);
-        LetLockRefresh(false);
-        Refresh();
-        LetLockRefresh(storedLockRefresh);
+        ReadGroups(bag, state);
+        state.lockRefresh = storedLockRefresh;
     } catch (...) {
-        m_bReading = false;
-        ResumeNext(ole::NoErrorExpected, [&] { LetLayoutSuspended(false); });
-        ResumeNext(ole::NoErrorExpected, [&] { LetLockRefresh(false); });
-        ResumeNext(ole::NoErrorExpected, [&] { EnsureGroup(); });
+        EndRead(state);
         throw;
     }
-    EnsureGroup();
-    CalcGroupBarHeight();
+    EndRead(state);
+}
+
+// Each step runs whatever the one before it met, so the bar is left working.
+void KSButtonBar::EndRead(const ReadState& state) {
+    const auto step = [](const std::function<void()>& run) {
+        ResumeNext(ole::NoErrorExpected, run);
+    };
+    m_bReading = false;
+    step([&] { ShowAGroup(state.skippedCurrent); });
+    step([&] { LetLayoutSuspended(false); });
+    step([&] { LetLockRefresh(false); });
+    step([&] { Refresh(); });
+    if (state.lockRefresh)
+        step([&] { LetLockRefresh(*state.lockRefresh); });
+    step([&] { EnsureGroup(); });
+    step([&] { CalcGroupBarHeight(); });
+    ReportRefusedKey(state);
+}
+
+// Last, as the container's box may show it and the host may unload the bar from there.
+void KSButtonBar::ReportRefusedKey(const ReadState& state) {
+    if (state.refusedKey)
+        ole::ReportUnhandledError(*state.refusedKey);
 }
 
 void KSButtonBar::OnWriteProperties(ole::PropertyBag& target) {
     ole::Ptr<KSButtonBar> self(this);
-    if (!m_setUp || m_released)
+    RefuseAfterTeardown();
+    if (!m_setUp)
         return;
     ole::BagWriter bag(target);
     const ole::ClassInfo& info = Info();
     for (const ole::DISPID id : kWriteOrder) {
         const ole::PersistedProperty& stored = StoredProperty(id);
         const ole::Variant value = info.FindMember(id, ole::DISPATCH_PROPERTYGET)->call(*this, {});
-        bag.Write(stored.key, value, stored.defaultOf(*this));
+        WriteSetting(bag, stored.key, value, stored.defaultOf(*this));
     }
     const ole::Ptr<CGroups> groups = m_Groups;
     CheckCountToStore(groups->Count());
@@ -351,15 +392,29 @@ void KSButtonBar::ReadStored(ole::PropertyBag& bag) {
     }
 }
 
-void KSButtonBar::ReadGroups(ole::PropertyBag& bag) {
+template <class Items>
+std::string KSButtonBar::KeyToRead(const Items& items, const std::string& key, ReadState& state) {
+    try {
+        items.CheckKey(key);
+        return key;
+    } catch (const ole::Error& refusal) {
+        if (!state.refusedKey)
+            state.refusedKey.emplace(refusal);
+        return {};
+    }
+}
+
+void KSButtonBar::ReadGroups(ole::PropertyBag& bag, ReadState& state) {
+    // Until EndRead, however the reading ends.
     m_bReading = true;
-    bool skippedCurrent = false;
     const int32_t count = ReadCount(bag, "GroupCount");
     // The host may unload the bar from an event of the rebuild; the rest is not read then.
     for (int32_t i = 1; i <= count && !m_released; ++i)
-        ReadGroup(bag, "GRP" + std::to_string(i), skippedCurrent);
-    m_bReading = false;
-    if (m_released)
+        ReadGroup(bag, "GRP" + std::to_string(i), state);
+}
+
+void KSButtonBar::ShowAGroup(bool skippedCurrent) {
+    if (m_released || !m_Groups)
         return;
     // At least one group shows once the bar is read, even from a bag that stored every group
     // hidden.
@@ -378,10 +433,9 @@ void KSButtonBar::ReadGroups(ole::PropertyBag& bag) {
     }
 }
 
-void KSButtonBar::ReadGroup(ole::PropertyBag& bag, const std::string& prefix,
-                            bool& skippedCurrent) {
+void KSButtonBar::ReadGroup(ole::PropertyBag& bag, const std::string& prefix, ReadState& state) {
     const std::string caption = ReadText(bag, prefix + "Caption", "General");
-    const std::string key = ReadText(bag, prefix + "Key");
+    const std::string key = KeyToRead(*m_Groups, ReadText(bag, prefix + "Key"), state);
     const std::string tooltip = ReadText(bag, prefix + "Tooltip");
     const bool isCurrent = ReadBool(bag, prefix + "IsCurrent", false);
     const ole::Ptr<CGroup> group = m_Groups->Add(caption, tooltip, KeyForAdd(key));
@@ -394,20 +448,21 @@ void KSButtonBar::ReadGroup(ole::PropertyBag& bag, const std::string& prefix,
     group->LetVisible(ReadBool(bag, prefix + "Visible", true));
     if (isCurrent) {
         if (UserMode() && !group->GetVisible())
-            skippedCurrent = true;
+            state.skippedCurrent = true;
         else
             SetActiveGroup(group);
     }
     const ole::Ptr<CButtons> buttons = group->GetButtons();
     const int32_t count = ReadCount(bag, prefix + "ButtonCount");
     for (int32_t j = 1; j <= count && !m_released; ++j)
-        ReadButton(bag, *buttons, prefix + "BTN" + std::to_string(j));
+        ReadButton(bag, *buttons, prefix + "BTN" + std::to_string(j), state);
 }
 
-void KSButtonBar::ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix) {
+void KSButtonBar::ReadButton(ole::PropertyBag& bag, CButtons& buttons, const std::string& prefix,
+                             ReadState& state) {
     const std::string caption = ReadText(bag, prefix + "Caption");
     const std::string tooltip = ReadText(bag, prefix + "ToolTip");
-    const std::string key = ReadText(bag, prefix + "Key");
+    const std::string key = KeyToRead(buttons, ReadText(bag, prefix + "Key"), state);
     const std::string prompt = ReadText(bag, prefix + "Prompt");
     const ole::Variant stored = bag.ReadProperty(prefix + "Picture", Missing());
     const ole::Ptr<ole::Picture> picture = PictureOf(stored);
@@ -435,7 +490,7 @@ void KSButtonBar::WriteGroup(ole::BagWriter& bag, const CGroup& group, const std
     bag.Write(prefix + "ButtonBackgroundPicture", PictureValue(group.GetButtonBackgroundPicture()),
               Missing());
     bag.Write(prefix + "Tag", group.GetTag(), Missing());
-    bag.Write(prefix + "Visible", ole::Variant(group.GetVisible()), ole::Variant(true));
+    WriteSetting(bag, prefix + "Visible", ole::Variant(group.GetVisible()), ole::Variant(true));
     bag.Write(prefix + "IsCurrent", ole::Variant(&group == m_ActiveGroup.Get()), Missing());
     const ole::Ptr<CButtons> buttons = group.GetButtons();
     bag.Write(prefix + "ButtonCount", ole::Variant(buttons->Count()), Missing());
@@ -451,7 +506,7 @@ void KSButtonBar::WriteButton(ole::BagWriter& bag, const CButton& button,
     bag.Write(prefix + "Picture", PictureValue(button.GetPicture()), Missing());
     bag.Write(prefix + "Prompt", ole::Variant(button.GetPrompt()), Missing());
     bag.Write(prefix + "Tag", button.GetTag(), Missing());
-    bag.Write(prefix + "Visible", ole::Variant(button.GetVisible()), ole::Variant(true));
+    WriteSetting(bag, prefix + "Visible", ole::Variant(button.GetVisible()), ole::Variant(true));
 }
 
 } // namespace shelfstrip

@@ -34,7 +34,8 @@ protected:
     CBarItem() = default;
 
     // Stores a new user key when `accept` takes it; "Duplicate key specified." from the title
-    // otherwise. An exactly equal key does nothing.
+    // otherwise, and "Invalid property value." for text a bag cannot store. An exactly equal key
+    // does nothing.
     void ChangeKey(const std::string& sKey, const std::function<bool()>& accept);
     void StoreTag(const ole::Variant& value) { m_tag = value.Deref(); }
 

@@ -29,7 +29,7 @@ public:
     static const ole::ClassInfo& Info();
     const ole::ClassInfo& GetClassInfo() const override { return Info(); }
 
-    // Checks the key (duplicate: module source), then the picture (a bitmap or an icon, else
+    // Checks the key (KeyedItems::CheckNewKey), then the picture (a bitmap or an icon, else
     // "Invalid Picture type" from "CButtons.Add"); nothing is stored or numbered on failure.
     ole::Ptr<CButton> Add(const std::string& sCaption, const ole::Ptr<ole::Picture>& aPicture,
                           const std::string& sTooltipText = {}, const std::string& sPrompt = {},
@@ -44,6 +44,8 @@ public:
 
     // ---- For the library ----
     bool ChangeKey(const CButton& aButton, const std::string& sNewKey, const std::string& sOldKey);
+    // Refuses a key a button could not take as it is (KeyedItems::CheckKey).
+    void CheckKey(const std::string& sKey) const { m_items.CheckKey(sKey); }
     // Whether this very button is in the collection.
     bool Holds(const CButton& aButton) const;
     ole::Ptr<CButton> At(int32_t position) const;

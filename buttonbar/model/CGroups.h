@@ -29,7 +29,7 @@ public:
     static const ole::ClassInfo& Info();
     const ole::ClassInfo& GetClassInfo() const override { return Info(); }
 
-    // "Duplicate key specified." from the module for a key in use; nothing stored then.
+    // Refuses a key as KeyedItems::CheckNewKey does; nothing stored then.
     ole::Ptr<CGroup> Add(const std::string& sCaption, const std::string& sTooltipText = {},
                          const std::string& sKey = {});
     ole::Ptr<CGroup> Item(const ole::Variant& vntIndexKey) const;
@@ -43,6 +43,8 @@ public:
     // None when the internal key is not stored.
     ole::Ptr<CGroup> ItemByInternalKey(std::string_view sInternalKey) const;
     bool ChangeKey(const CGroup& aGroup, const std::string& sNewKey, const std::string& sOldKey);
+    // Refuses a key a group could not take as it is (KeyedItems::CheckKey).
+    void CheckKey(const std::string& sKey) const { m_items.CheckKey(sKey); }
     // Whether this very group is in the collection.
     bool Holds(const CGroup& aGroup) const;
     ole::Ptr<CGroup> At(int32_t position) const;

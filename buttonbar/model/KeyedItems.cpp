@@ -3,6 +3,7 @@
 #include "buttonbar/library/ShelfstripErrors.h"
 
 #include "platform/base/Rounding.h"
+#include "platform/base/Utf8.h"
 #include "platform/ole/convert/Conversions.h"
 #include "platform/ole/text/TextEdits.h"
 
@@ -54,9 +55,19 @@ bool KeyedItems::Holds(const ole::Object& item, std::string_view internalKey) co
 
 std::string KeyedItems::CheckNewKey(std::string_view key) const {
     std::string trimmed(ole::Trim(key));
-    if (!trimmed.empty() && m_keys->ContainsKey(trimmed))
-        ole::RaiseError(errors::DuplicateKey, errors::kModuleName);
+    CheckKey(trimmed);
     return trimmed;
+}
+
+void KeyedItems::CheckKey(std::string_view key) const {
+    CheckKeyText(key);
+    if (!key.empty() && m_keys->ContainsKey(key))
+        ole::RaiseError(errors::DuplicateKey, errors::kModuleName);
+}
+
+void KeyedItems::CheckKeyText(std::string_view key) {
+    if (!base::IsValidUtf8(key))
+        ole::RaiseError(errors::InvalidPropertyValue, errors::kTitle);
 }
 
 std::string KeyedItems::NextInternalKey() const {

@@ -31,8 +31,14 @@ public:
     // Whether this very object is the item under its internal key.
     bool Holds(const ole::Object& item, std::string_view internalKey) const;
 
-    // The trimmed key; "Duplicate key specified." from the module when a user key has it.
+    // The trimmed key; refused as CheckKey refuses it.
     std::string CheckNewKey(std::string_view key) const;
+    // Refuses a key as it would be stored: "Invalid property value." from the title for text
+    // that is not UTF-8, "Duplicate key specified." from the module when a user key has it.
+    void CheckKey(std::string_view key) const;
+    // A key is an identity that is saved and read back as it is, so text a bag cannot store (not
+    // UTF-8) is refused with "Invalid property value." from the title.
+    static void CheckKeyText(std::string_view key);
     // The internal key the next Store takes; overflow (6) once the numbers are used up.
     std::string NextInternalKey() const;
     // Takes the number NextInternalKey gave, maps a non-empty user key and appends the item.

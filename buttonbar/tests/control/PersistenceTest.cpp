@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 
 namespace shelfstrip::test {
@@ -84,6 +85,18 @@ const std::vector<std::string> kOneGroupKeys = {"GroupCount",
 TEST_F(PersistenceTest, ANewBarWritesItsGroupAndNoSettingOfItsOwn) {
     HostBar();
     EXPECT_EQ(SavedKeys(), kOneGroupKeys);
+}
+
+// A setting equal to its default is not written, whatever it holds: a font equal to the
+// container's, whose name no bag stores as it is, is neither made storable nor reported.
+TEST_F(PersistenceTest, ASettingEqualToItsDefaultIsNeitherWrittenNorReported) {
+    m_host = std::make_unique<forms::test::TestHost>(HostMode::User);
+    const ole::Ptr<ole::Font> font = ole::Font::Create();
+    font->SetName("Caf\xE9");
+    m_host->GetForm().SetFont(font);
+    HostBar();
+    EXPECT_EQ(SavedKeys(), kOneGroupKeys);
+    EXPECT_TRUE(ole::TakeReportedErrors().empty());
 }
 
 TEST_F(PersistenceTest, DefaultsThatNameAnotherPropertyFollowItOnSaveAndLoad) {
@@ -227,7 +240,8 @@ TEST_F(PersistenceTest, AFullBarComesBackEqualThroughTheStoredBytes) {
 
 // Values the bag refuses (text that is not UTF-8, an error value, an object of no stored class)
 // anywhere in the bar are stored as the nearest value it takes; every key after them is still
-// written, and the save reports once.
+// written, and the save reports once. Keys are not among them: one the bag cannot store is
+// refused when it is set.
 TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsLost) {
     KSButtonBar& bar = HostBar();
     Put(B::IdCaption, Variant("caf\xE9"));
@@ -238,12 +252,9 @@ TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsL
     Put(B::IdGroupForeColor, Variant(0x0000FF));
     const ole::Ptr<CGroups> groups = bar.GetGroups();
     groups->At(1)->LetTag(Variant("\xFF"));
-    groups->At(1)->LetKey("g\xE9");
     const ole::Ptr<CGroup> second = groups->Add("Second");
     second->LetTag(Variant::FromError(5));
-    second->GetButtons()
-        ->Add("b\xE9", Bitmap(), "t\xE9", "p\xE9", "k\xE9")
-        ->LetTag(Variant("\xFF"));
+    second->GetButtons()->Add("b\xE9", Bitmap(), "t\xE9", "p\xE9", "k")->LetTag(Variant("\xFF"));
     groups->Add("Third")->LetTag(Variant(ole::Collection::Create()));
 
     KSButtonBar& loaded = Reload();
@@ -256,7 +267,6 @@ TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsL
     EXPECT_EQ(loaded.GetGroupForeColor(), 0x0000FF);
     const ole::Ptr<CGroups> read = loaded.GetGroups();
     ASSERT_EQ(read->Count(), 3);
-    EXPECT_EQ(read->At(1)->GetKey(), "g\xC3\xA9");
     EXPECT_EQ(read->At(1)->GetTag().AsString(), "\xC3\xBF");
     EXPECT_EQ(read->At(2)->GetTag().AsI4(), 5);
     EXPECT_TRUE(read->At(3)->GetTag().IsNothing());
@@ -264,7 +274,7 @@ TEST_F(PersistenceTest, RefusedValuesAreStoredAsTheNearestAndNothingAfterThemIsL
     const ole::Ptr<CButton> button = read->At(2)->GetButtons()->At(1);
     EXPECT_EQ(button->GetCaption() + button->GetTooltipText() + button->GetPrompt() +
                   button->GetKey() + button->GetTag().AsString(),
-              "b\xC3\xA9t\xC3\xA9p\xC3\xA9k\xC3\xA9\xC3\xBF");
+              "b\xC3\xA9t\xC3\xA9p\xC3\xA9k\xC3\xBF");
 }
 
 // Text read as raw bytes from a stored bag is saved as the nearest text too.
@@ -286,6 +296,31 @@ TEST_F(PersistenceTest, FontSetToNothingComesBackThroughTheStoredBytes) {
     PutRef(B::IdFont, Variant::Nothing());
     EXPECT_FALSE(Reload().GetFont());
     EXPECT_TRUE(ole::TakeReportedErrors().empty());
+}
+
+// The stored form's version: 2 only where Nothing must be told apart from an empty picture, so
+// a bar the host never gave Nothing opens in a reader of the first version.
+TEST_F(PersistenceTest, OnlyABarHoldingNothingIsStoredInTheSecondVersion) {
+    const struct {
+        const char* what;
+        std::function<void(KSButtonBar&)> change;
+        uint16_t version;
+    } cases[] = {
+        {"new bar", [](KSButtonBar&) {}, 1},
+        {"button picture none",
+         [](KSButtonBar& bar) {
+             bar.GetActiveGroup()->GetButtons()->Add("b", Bitmap())->SetPicture(nullptr);
+         },
+         1},
+        {"font Nothing", [](KSButtonBar& bar) { bar.SetFont(nullptr); }, 2},
+    };
+    for (const auto& c : cases) {
+        c.change(HostBar());
+        const std::vector<uint8_t> bytes = forms::test::TestHost::Save(*m_extender)->ToBytes();
+        ASSERT_GT(bytes.size(), 6U);
+        EXPECT_EQ(bytes[4] | bytes[5] << 8, c.version) << c.what;
+        Unload();
+    }
 }
 
 // Black is 0, the value a colour holds before its bar is set up: saved and loaded, each colour
@@ -338,6 +373,37 @@ TEST_F(PersistenceTest, MissingAndWrongTypedEntriesReadAsTheirDefaults) {
     EXPECT_EQ(bar.GetGroups()->At(2)->GetCaption(), "General");
     EXPECT_EQ(bar.GetActiveGroup(), bar.GetGroups()->At(2));
     EXPECT_EQ(ActiveGroup()->GetButtons()->At(1)->GetPicture(), nullptr);
+}
+
+// A stored key the bar cannot take (taken already, in a bag written elsewhere, or text that is
+// not UTF-8) loads its group or button without it: the rest of the bar loads, and the load
+// reports the first refusal once.
+TEST_F(PersistenceTest, AKeyTheBarCannotTakeLoadsItsItemWithoutIt) {
+    const Variant picture{ole::Ptr<ole::Object>(Bitmap())};
+    KSButtonBar& bar = Load({{"GroupCount", Variant(4)},
+                             {"GRP1Key", Variant("k")},
+                             {"GRP1IsCurrent", Variant(true)},
+                             {"GRP1ButtonCount", Variant(2)},
+                             {"GRP1BTN1Key", Variant("b")},
+                             {"GRP1BTN1Picture", picture},
+                             {"GRP1BTN2Key", Variant("B")},
+                             {"GRP1BTN2Picture", picture},
+                             {"GRP2Key", Variant("K")},
+                             {"GRP2Caption", Variant("Second")},
+                             {"GRP3Key", Variant::FromBytes({'g', 0xE9})},
+                             {"GRP4Key", Variant(" k ")}});
+    const std::vector<ole::Error> errors = ole::TakeReportedErrors();
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_EQ(errors[0].Description(), "Duplicate key specified.");
+    const ole::Ptr<CGroups> groups = bar.GetGroups();
+    ASSERT_EQ(groups->Count(), 4);
+    EXPECT_EQ(groups->At(1)->GetKey() + "|" + groups->At(2)->GetKey() + "|" +
+                  groups->At(3)->GetKey() + "|" + groups->At(4)->GetKey(),
+              "k||| k ");
+    EXPECT_EQ(groups->At(2)->GetCaption(), "Second");
+    const ole::Ptr<CButtons> buttons = groups->At(1)->GetButtons();
+    ASSERT_EQ(buttons->Count(), 2);
+    EXPECT_EQ(buttons->At(1)->GetKey() + "|" + buttons->At(2)->GetKey(), "b|");
 }
 
 TEST_F(PersistenceTest, WhichGroupIsActiveAfterLoading) {
@@ -396,7 +462,8 @@ TEST_F(PersistenceTest, AHiddenCurrentGroupSavedAtDesignTimeLoadsInUserMode) {
 
 TEST_F(PersistenceTest, ARefusedValueFailsTheLoadButLeavesAWorkingBar) {
     // A size below 1, a count no saved bar can hold, and a button count beyond the stored buttons
-    // (the first loads, the second was never saved).
+    // (the first loads, the second was never saved), there after the only group, stored hidden
+    // and current: the load still ends with a group showing and active.
     const std::pair<std::vector<std::pair<std::string, Variant>>, std::string> bags[] = {
         {{{"ButtonWidth", Variant(0)}, {"GroupCount", Variant(1)}}, "Invalid property value."},
         {{{"GroupCount", Variant(0x7FFFFFFF)}}, "Invalid property value."},
@@ -404,6 +471,11 @@ TEST_F(PersistenceTest, ARefusedValueFailsTheLoadButLeavesAWorkingBar) {
           {"GRP1IsCurrent", Variant(true)},
           {"GRP1ButtonCount", Variant(0x7FFF)},
           {"GRP1BTN1Picture", Variant(ole::Ptr<ole::Object>(Bitmap()))}},
+         "Invalid Picture type"},
+        {{{"GroupCount", Variant(1)},
+          {"GRP1Visible", Variant(false)},
+          {"GRP1IsCurrent", Variant(true)},
+          {"GRP1ButtonCount", Variant(1)}},
          "Invalid Picture type"}};
     for (const auto& [entries, description] : bags) {
         KSButtonBar& bar = Load(entries);
@@ -411,6 +483,7 @@ TEST_F(PersistenceTest, ARefusedValueFailsTheLoadButLeavesAWorkingBar) {
         ASSERT_EQ(errors.size(), 1U);
         EXPECT_EQ(errors[0].Description(), description);
         ASSERT_NE(ActiveGroup(), nullptr);
+        EXPECT_TRUE(ActiveGroup()->GetVisible());
         EXPECT_FALSE(bar.LayoutSuspended());
         EXPECT_FALSE(bar.GetLockRefresh());
         AddButtons(1);

@@ -96,6 +96,26 @@ TEST_F(ModelTest, UserKeysAreTrimmedAndCompareWithoutCase) {
               ModelError(errors::kModuleName, errors::DuplicateKey));
 }
 
+// A key is an identity the bar must store and read back as it is: text that is not UTF-8 (bytes
+// from a host) has no stored form, so every way a key is set refuses it and changes nothing.
+TEST_F(ModelTest, AKeyThatCannotBeStoredIsRefused) {
+    const ole::Ptr<CGroup> group = GroupWith(1, "g");
+    const ole::Ptr<CButton> button = group->GetButtons()->At(1);
+    const std::string refused = ModelError(errors::kTitle, errors::InvalidPropertyValue);
+    Heard();
+    EXPECT_EQ(Raised([&] { Groups().Add("H", "", "g\xE9"); }), refused);
+    EXPECT_EQ(Raised([&] { group->GetButtons()->Add("b", Bitmap(), "", "", "k\xE9 "); }), refused);
+    EXPECT_EQ(Raised([&] { group->LetKey("g\xE9"); }), refused);
+    EXPECT_EQ(Raised([&] { button->LetKey("\xC3"); }), refused);
+    EXPECT_EQ(Groups().Count(), 1);
+    EXPECT_EQ(group->GetButtons()->Count(), 1);
+    EXPECT_EQ(group->GetKey() + "|" + button->GetKey(), "g|");
+    EXPECT_TRUE(Heard().empty());
+    // UTF-8 of any script is a key like any other.
+    button->LetKey("g\xC3\xA9");
+    EXPECT_EQ(group->GetButtons()->Item(Variant("g\xC3\xA9")), button);
+}
+
 TEST_F(ModelTest, LookupDecidesPositionOrKeyByTheArgumentsType) {
     const ole::Ptr<CGroup> group = GroupWith(3);
     CButtons& buttons = *group->GetButtons();

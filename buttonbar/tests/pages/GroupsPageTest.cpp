@@ -209,5 +209,23 @@ TEST_F(GroupsPageTest, ABarReadWithoutACurrentGroupShowsTheFirstWithoutActivatin
     EXPECT_EQ(Groups()->At(1)->GetCaption(), "A2");
 }
 
+// A load that fails while placing the scroller (more groups than it counts: the active one lies
+// outside its range) still lets its change handler work again afterwards.
+TEST_F(GroupsPageTest, AFailedPlacingOfTheScrollerLeavesItWorking) {
+    Bar().LetLayoutSuspended(true);
+    while (Groups()->Count() <= 0x7FFF)
+        Groups()->Add("g");
+    Bar().LetLayoutSuspended(false);
+    forms::MessageBoxResponder().Queue(win::IDOK);
+    Open("Groups");
+    EXPECT_EQ(forms::MessageBoxResponder().Log().back().request.text, "Invalid property value");
+    ASSERT_EQ(Scroller().GetValue(), 1);
+    Press(Find<forms::CommandButton>("btnDelGroup"));
+    ASSERT_EQ(Groups()->At(1)->GetCaption(), "Two");
+    Scroller().SetValue(2);
+    EXPECT_EQ(Bar().GetActiveGroup(), Groups()->At(2));
+    EXPECT_EQ(Text("txtGrpCaption"), "Three");
+}
+
 } // namespace
 } // namespace shelfstrip::test
