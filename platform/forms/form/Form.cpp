@@ -950,7 +950,9 @@ win::LRESULT Form::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM lPa
         MutableScale();
         if (m_shownOnce)
             RaiseFormEvent(Resize);
-        return 0;
+        // An MDI child's default procedure hears of it: the client's scroll bars follow a child
+        // minimised or restored.
+        return m_mdiChild && m_hwnd == hwnd ? DefaultProc(msg, wParam, lParam) : 0;
     case win::WM_MDIACTIVATE:
         if (m_mdiChild) {
             const win::LPARAM self = win::HandleToParam(hwnd);

@@ -142,6 +142,9 @@ LRESULT MdiClient::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         return DefWindowProcA(m_hwnd, msg, wParam, lParam);
+    case WM_MDICALCCHILDSCROLL:
+        UpdateScrollBars(m_hwnd);
+        return 0;
     case WM_HSCROLL:
     case WM_VSCROLL:
         OnScroll(m_hwnd, msg == WM_VSCROLL, LOWORD(static_cast<DWORD>(wParam)),

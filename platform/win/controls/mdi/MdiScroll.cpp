@@ -20,10 +20,11 @@ DWORD Style(HWND client) {
     return static_cast<DWORD>(GetWindowLongA(client, GWL_STYLE));
 }
 
+// The children that count for the bars and move with them: those that show.
 template <class Visit>
 void ForEachChild(HWND client, Visit visit) {
     for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (IsMdiChild(child) && IsWindowVisible(child)) {
+        if (IsShowing(child)) {
             visit(child);
         }
     }
@@ -149,6 +150,10 @@ void UpdateScrollBars(HWND client) {
 }
 
 void OnScroll(HWND client, bool vertical, WORD code, int thumbPos) {
+    // A maximised child fills the view: there is nothing to scroll to.
+    if (AnyMaximised(client)) {
+        return;
+    }
     const ScrollRange range = Range(client, vertical);
     const int line = GetSystemMetrics(SM_CYCAPTION);
     const int page = static_cast<int>(range.Page());

@@ -4,10 +4,11 @@
 
 namespace win::mdi {
 
-// The MDI client's scroll bars. A bar shows while a visible child lies beyond the client area on
-// its axis (none while a child is maximised). Its range is the union of the children and the
-// client area in client coordinates, its page the client's size and its position always 0: the
-// client area is the view, and scrolling moves every child the other way.
+// The MDI client's scroll bars. A bar shows while a child that shows (visible, not minimised)
+// lies beyond the client area on its axis (none while a child is maximised). Its range is the
+// union of those children and the client area in client coordinates, its page the client's size
+// and its position always 0: the client area is the view, and scrolling moves those children the
+// other way (never while a child is maximised).
 //
 //   on a bar                 WM_HSCROLL / WM_VSCROLL to the client
 //   arrow                    SB_LINEUP / SB_LINEDOWN: a caption's height
