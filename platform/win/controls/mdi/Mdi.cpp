@@ -62,6 +62,8 @@ LRESULT DefMDIChildProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SHOWWINDOW:
         // Sent before the change is made: the bars hear of it once it is.
+        if (wParam == FALSE)
+            mdi::ChildStopsShowing(client, hwnd);
         PostMessageA(client, WM_MDICALCCHILDSCROLL, 0, 0);
         break;
     case WM_DESTROY:
@@ -69,6 +71,10 @@ LRESULT DefMDIChildProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         PostMessageA(client, WM_MDICALCCHILDSCROLL, 0, 0);
         break;
     case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED)
+            mdi::ChildStopsShowing(client, hwnd);
+        else
+            mdi::ChildShows(client, hwnd);
         mdi::UpdateScrollBars(client);
         break;
     case WM_SYSCOMMAND:
