@@ -122,4 +122,82 @@ TEST_F(MdiScrollTest, ScrollingMovesNeitherAMaximisedChildNorForAMinimisedOne) {
     EXPECT_EQ(Place(inside), start) << "only a minimised child lies beyond";
 }
 
+// The bar stays under the pointer while it rests there, so quick clicks on an arrow never fall
+// through to the child the last one brought into view; it goes once the pointer leaves it.
+TEST_F(MdiScrollTest, QuickClicksOnAnArrowStayOnTheBarAsTheChildComesIntoView) {
+    inside->UnloadForm();
+    beyond->SetPixelBounds({area.right - 100, -40, area.right + 100, 110});
+    win::test::pump();
+    ASSERT_EQ(Bars(), kBars);
+    const int thickness = win::GetSystemMetrics(win::SM_CXVSCROLL);
+    win::RECT now;
+    win::GetClientRect(Client(), &now);
+    win::POINT up{now.right + thickness / 2, thickness / 2};
+    win::ClientToScreen(Client(), &up);
+    ASSERT_EQ(win::SendMessageA(
+                  Client(), win::WM_NCHITTEST, 0,
+                  win::MAKELPARAM(static_cast<uint16_t>(up.x), static_cast<uint16_t>(up.y))),
+              win::HTVSCROLL);
+
+    for (int i = 0; i < 12; ++i) {
+        win::test::click(up);
+        win::test::pump();
+    }
+    ASSERT_TRUE(beyond->IsLoaded());
+    EXPECT_FALSE(win::IsZoomed(beyond->Window()));
+    EXPECT_EQ(Place(beyond).top, 0);
+    EXPECT_EQ(Bars(), kBars) << "the bar under the pointer stays";
+
+    const win::RECT shown = Place(beyond);
+    win::test::mouseMove(Client(), win::POINT{shown.left + 20, shown.bottom - 20});
+    win::test::pump();
+    EXPECT_EQ(Bars(), win::WS_HSCROLL) << "the pointer left it for the child";
+    EXPECT_EQ(Bars(), Recomputed());
+}
+
+// The bars keep still while a press on them lasts, whatever moves meanwhile, and are recomputed
+// however the press ends: its capture taken away, or the whole frame unloaded under it.
+TEST_F(MdiScrollTest, APressOnABarKeepsTheBarsUntilItEndsEvenWhenCut) {
+    win::POINT thumb{win::GetSystemMetrics(win::SM_CXHSCROLL) + 4, area.bottom - 8};
+    win::ClientToScreen(Client(), &thumb);
+    const struct {
+        const char* how;
+        win::RECT place;
+        std::function<void()> cut;
+        std::function<bool()> after;
+    } cuts[] = {
+        {"capture taken",
+         {area.right - 100, 10, area.right + 100, area.bottom + 50},
+         [&] { win::SetCapture(frame->Window()); },
+         [&] { return Bars() == kBars; }},
+        {"frame unloaded",
+         {200, 10, 300, 110},
+         [&] { frame->UnloadForm(); },
+         [&] { return !beyond->IsLoaded(); }},
+    };
+    for (const auto& cut : cuts) {
+        const win::LONG before = Bars();
+        win::LONG during = 0;
+        bool acted = false;
+        win::test::setIdleResponder([&] {
+            if (acted)
+                return false;
+            acted = true;
+            beyond->SetPixelBounds(cut.place);
+            during = Bars();
+            cut.cut();
+            return true;
+        });
+        win::test::mouseDown(win::test::MouseButton::Left, thumb);
+        win::test::pump();
+        win::test::setIdleResponder(nullptr);
+        win::ReleaseCapture();
+        win::test::mouseUp(win::test::MouseButton::Left, thumb);
+        win::test::pump();
+        EXPECT_TRUE(acted) << cut.how;
+        EXPECT_EQ(during, before) << cut.how;
+        EXPECT_TRUE(cut.after()) << cut.how;
+    }
+}
+
 } // namespace
