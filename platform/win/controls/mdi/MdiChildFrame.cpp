@@ -248,10 +248,17 @@ void TrackMoveSize(HWND child, WPARAM command) {
     if (IsZoomed(child) || IsIconic(child)) {
         return;
     }
+    const HWND client = GetParent(child);
     RECT start = WindowBox(child);
-    MapWindowPoints({}, GetParent(child), reinterpret_cast<POINT*>(&start), 2);
+    MapWindowPoints({}, client, reinterpret_cast<POINT*>(&start), 2);
     POINT origin;
     GetCursorPos(&origin);
+    // The pointer stays inside the client, so the frame it holds stays within reach; points
+    // queued before the confinement are held to it too.
+    RECT area;
+    GetClientRect(client, &area);
+    MapWindowPoints(client, {}, reinterpret_cast<POINT*>(&area), 2);
+    const CursorConfinement confined(area);
     const auto place = [&](const RECT& r) {
         SetWindowPos(child, {}, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -259,7 +266,9 @@ void TrackMoveSize(HWND child, WPARAM command) {
     TrackWithCapture(
         child,
         [&](const MSG& msg) {
-            place(Tracked(start, command, {msg.pt.x - origin.x, msg.pt.y - origin.y}));
+            const POINT at{std::clamp(msg.pt.x, area.left, std::max(area.left, area.right - 1)),
+                           std::clamp(msg.pt.y, area.top, std::max(area.top, area.bottom - 1))};
+            place(Tracked(start, command, {at.x - origin.x, at.y - origin.y}));
             return IsRelease(msg.message);
         },
         [&] { place(start); });
