@@ -207,6 +207,22 @@ TEST_F(MdiChildFrameTest, EveryWayAMoveEndsFreesThePointer) {
     }
 }
 
+// At narrow widths the caption text ends with an ellipsis before the caption buttons.
+TEST_F(MdiChildFrameTest, TheCaptionTextEndsBeforeTheButtons) {
+    child->SetCaption("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    win::test::pump();
+    const int buttonsLeft = Button(2).x - kButtonWidth / 2 - Box().left;
+    const win::COLORREF band = win::GetSysColor(win::COLOR_ACTIVECAPTION);
+    int text = 0;
+    for (int y = kFrame; y < kFrame + win::GetSystemMetrics(win::SM_CYCAPTION) - 1; ++y) {
+        for (int x = buttonsLeft - 2; x < buttonsLeft; ++x)
+            EXPECT_EQ(win::test::WindowPixel(Window(), x, y), band) << x << "," << y;
+        for (int x = buttonsLeft - 14; x < buttonsLeft - 2; ++x)
+            text += win::test::WindowPixel(Window(), x, y) != band ? 1 : 0;
+    }
+    EXPECT_GT(text, 0) << "the text, its ellipsis, comes close to the buttons";
+}
+
 // Only the active child of the active frame shows an active caption, and it follows the frame.
 TEST_F(MdiChildFrameTest, TheActiveChildsCaptionFollowsItsFrame) {
     auto other = Child("frmOther");

@@ -3,14 +3,18 @@
 #include "platform/win/Win.h"
 #include "platform/win/controls/mdi/PointerTracking.h"
 #include "platform/win/gdi/DcGuards.h"
+#include "platform/win/text/CaptionText.h"
 
 #include <algorithm>
+#include <string>
 
 namespace win::mdi {
 
 namespace {
 
 constexpr WPARAM kWmszLeft = 1;
+// Between the end of the title and the leftmost caption button.
+constexpr int kTitleGap = 2;
 
 RECT WindowBox(HWND child) {
     RECT r;
@@ -209,10 +213,23 @@ int ChildFrameHitTest(HWND child, POINT screen) {
 void PaintChildFrame(HWND child, bool active, int pushedHit) {
     DefWindowProcA(child, WM_NCACTIVATE, active ? TRUE : FALSE, 0);
     const WindowDc dc(child, GetWindowDC(child));
-    if (!dc.Get()) {
+    const std::vector<CaptionButton> buttons = CaptionButtons(child);
+    if (!dc.Get() || buttons.empty()) {
         return;
     }
-    for (CaptionButton button : CaptionButtons(child)) {
+    // The default painter runs the title across the whole band; it ends before the buttons.
+    const int frame = FrameThickness(Style(child));
+    const RECT box = WindowBox(child);
+    RECT band{frame, frame, box.right - box.left - frame,
+              frame + GetSystemMetrics(SM_CYCAPTION) - 1};
+    FillRect(dc.Get(), &band,
+             GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    band.right = buttons.back().rect.left - kTitleGap;
+    std::string title(static_cast<size_t>(GetWindowTextLengthA(child)) + 1, '\0');
+    title.resize(
+        static_cast<size_t>(GetWindowTextA(child, title.data(), static_cast<int>(title.size()))));
+    text::DrawCaptionText(dc.Get(), band, title, active);
+    for (CaptionButton button : buttons) {
         const UINT state = button.part | (button.hit == pushedHit ? DFCS_PUSHED : 0) |
                            (button.enabled ? 0 : DFCS_INACTIVE);
         DrawFrameControl(dc.Get(), &button.rect, DFC_CAPTION, state);
