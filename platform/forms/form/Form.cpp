@@ -950,7 +950,9 @@ win::LRESULT Form::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM lPa
         MutableScale();
         if (m_shownOnce)
             RaiseFormEvent(Resize);
-        return 0;
+        // An MDI child's default procedure hears of it: minimised or restored, the child hands on
+        // or takes activation, and the client's scroll bars follow.
+        return m_mdiChild && m_hwnd == hwnd ? DefaultProc(msg, wParam, lParam) : 0;
     case win::WM_MDIACTIVATE:
         if (m_mdiChild) {
             const win::LPARAM self = win::HandleToParam(hwnd);

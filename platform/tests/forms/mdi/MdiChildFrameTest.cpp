@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using forms::Form;
@@ -147,6 +149,78 @@ TEST_F(MdiChildFrameTest, CaptionButtonsMaximiseRestoreMinimiseAndClose) {
 
     Click(Button(0));
     EXPECT_FALSE(child->IsLoaded());
+}
+
+// The pointer stays inside the client while it moves a child, so the caption it holds stays
+// within reach; the confinement ends with the move.
+TEST_F(MdiChildFrameTest, AMovedChildKeepsItsCaptionInsideTheClient) {
+    win::RECT screen;
+    win::GetClipCursor(&screen);
+    win::RECT area;
+    win::GetClientRect(frame->ClientWindow(), &area);
+    const win::POINT grab{Width() / 2, kFrame + 3};
+    win::POINT far{area.right + 150, area.bottom + 150};
+    win::ClientToScreen(frame->ClientWindow(), &far);
+    win::test::drag(At(grab.x, grab.y), far);
+    win::test::pump();
+    EXPECT_EQ(Place().left + grab.x, area.right - 1);
+    EXPECT_EQ(Place().top + grab.y, area.bottom - 1);
+    win::RECT after;
+    win::GetClipCursor(&after);
+    EXPECT_EQ(after, screen);
+}
+
+// However a move ends, the pointer is free again.
+TEST_F(MdiChildFrameTest, EveryWayAMoveEndsFreesThePointer) {
+    win::RECT screen;
+    win::GetClipCursor(&screen);
+    win::RECT area;
+    win::GetClientRect(frame->ClientWindow(), &area);
+    win::MapWindowPoints(frame->ClientWindow(), {}, reinterpret_cast<win::POINT*>(&area), 2);
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"escape", [] { win::test::keyPress(win::VK_ESCAPE); }},
+        {"capture taken", [&] { win::SetCapture(frame->Window()); }},
+        {"child unloaded", [&] { child->UnloadForm(); }},
+    };
+    for (const auto& [how, end] : ends) {
+        win::RECT during{};
+        win::test::setIdleResponder([&, end = end] {
+            if (during.right != 0)
+                return false;
+            win::GetClipCursor(&during);
+            end();
+            return true;
+        });
+        const win::POINT grab = At(Width() / 2, kFrame + 3);
+        win::test::mouseDown(win::test::MouseButton::Left, grab);
+        win::test::mouseMove({grab.x + 30, grab.y + 20});
+        win::test::pump();
+        win::test::setIdleResponder(nullptr);
+        win::ReleaseCapture();
+        win::test::mouseUp(win::test::MouseButton::Left, {grab.x + 30, grab.y + 20});
+        win::test::pump();
+        win::test::advanceTime(win::GetDoubleClickTime() + 1); // the next press is no double click
+        EXPECT_EQ(during, area) << how;
+        win::RECT after;
+        win::GetClipCursor(&after);
+        EXPECT_EQ(after, screen) << how;
+    }
+}
+
+// At narrow widths the caption text ends with an ellipsis before the caption buttons.
+TEST_F(MdiChildFrameTest, TheCaptionTextEndsBeforeTheButtons) {
+    child->SetCaption("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");
+    win::test::pump();
+    const int buttonsLeft = Button(2).x - kButtonWidth / 2 - Box().left;
+    const win::COLORREF band = win::GetSysColor(win::COLOR_ACTIVECAPTION);
+    int text = 0;
+    for (int y = kFrame; y < kFrame + win::GetSystemMetrics(win::SM_CYCAPTION) - 1; ++y) {
+        for (int x = buttonsLeft - 2; x < buttonsLeft; ++x)
+            EXPECT_EQ(win::test::WindowPixel(Window(), x, y), band) << x << "," << y;
+        for (int x = buttonsLeft - 14; x < buttonsLeft - 2; ++x)
+            text += win::test::WindowPixel(Window(), x, y) != band ? 1 : 0;
+    }
+    EXPECT_GT(text, 0) << "the text, its ellipsis, comes close to the buttons";
 }
 
 // Only the active child of the active frame shows an active caption, and it follows the frame.

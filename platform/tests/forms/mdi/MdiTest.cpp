@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <initializer_list>
+
 namespace {
 
 using namespace forms;
@@ -207,6 +211,18 @@ TEST_F(MdiWindowTest, ArrangingSkipsHiddenAndMinimisedChildrenAndRestoresAMaximi
 
 // ---- The form level ----
 
+// Loads and shows each child with a text box in it; the boxes in the children's order.
+std::vector<ole::Ptr<TextBox>> ShowWithTextBoxes(std::initializer_list<ole::Ptr<Form>> children) {
+    std::vector<ole::Ptr<TextBox>> boxes;
+    for (const auto& child : children) {
+        child->LoadForm();
+        boxes.push_back(TextBox::Create());
+        child->AddControl(boxes.back(), "txtDoc", nullptr, win::RECT{5, 5, 100, 25});
+        child->Show(ole::Variant::Missing(), ole::Variant::Missing());
+    }
+    return boxes;
+}
+
 TEST_F(MdiFormTest, AlignedControlsTakeStripsAndTheClientTakesTheRest) {
     win::RECT inside;
     win::GetClientRect(frame->Window(), &inside);
@@ -311,13 +327,7 @@ TEST_F(MdiFormTest, AFrameConstructedByADerivedClassIsTheOneItsChildrenFind) {
 TEST_F(MdiFormTest, CtrlF6AndCtrlF4FromAChildsControlMoveOnAndCloseThroughQueryUnload) {
     auto first = Adopt(ole::MakeObject<hosttest::StubbornForm>());
     auto second = Child("frmSecond");
-    std::vector<ole::Ptr<TextBox>> boxes;
-    for (const auto& child : {first, second}) {
-        child->LoadForm();
-        boxes.push_back(TextBox::Create());
-        child->AddControl(boxes.back(), "txtDoc", nullptr, win::RECT{5, 5, 100, 25});
-        child->Show(ole::Variant::Missing(), ole::Variant::Missing());
-    }
+    const auto boxes = ShowWithTextBoxes({first, second});
     auto events = test::EventRecorder::Attach(first);
     win::SetFocus(boxes[1]->Window());
     win::test::keyPress(win::VK_F6, win::test::Modifiers::Control);
@@ -336,6 +346,48 @@ TEST_F(MdiFormTest, CtrlF6AndCtrlF4FromAChildsControlMoveOnAndCloseThroughQueryU
     std::erase_if(names, [](const std::string& name) { return name.find("QueryUnload") != 0; });
     EXPECT_EQ(names, (Log{"QueryUnload(1, 0)", "QueryUnload(0, 0)"}));
     EXPECT_EQ(frame->ActiveForm().Get(), second.Get());
+}
+
+// A child that stops showing hands activation, and with it the focus and the system keys, to the
+// next child that shows; with none left the frame keeps the focus, and a child shown again
+// becomes active.
+TEST_F(MdiFormTest, AChildThatStopsShowingHandsActivationToTheNextOneShowing) {
+    const std::pair<const char*, std::function<void(const ole::Ptr<Form>&, bool)>> ways[] = {
+        {"hidden", [](const ole::Ptr<Form>& form, bool shows) { form->SetVisible(shows); }},
+        {"minimised",
+         [](const ole::Ptr<Form>& form, bool shows) { form->SetWindowState(shows ? 0 : 1); }},
+    };
+    for (const auto& [how, showing] : ways) {
+        auto first = Child("frmFirst");
+        auto second = Child("frmSecond");
+        const auto boxes = ShowWithTextBoxes({first, second});
+        auto secondEvents = test::EventRecorder::Attach(second);
+        win::test::pump();
+        showing(second, false);
+        win::test::pump();
+        EXPECT_EQ(frame->ActiveForm().Get(), first.Get()) << how;
+        EXPECT_EQ(win::GetFocus(), boxes[0]->Window()) << how;
+        win::test::typeText("k");
+        win::test::pump();
+        EXPECT_EQ(boxes[0]->Text(), "k") << how;
+
+        showing(first, false);
+        win::test::pump();
+        EXPECT_EQ(frame->ActiveForm().Get(), nullptr) << how;
+        EXPECT_EQ(win::GetAncestor(win::GetFocus(), win::GA_ROOT), frame->Window()) << how;
+        EXPECT_FALSE(win::IsChild(frame->ClientWindow(), win::GetFocus())) << how;
+        win::test::keyPress(win::VK_F4, win::test::Modifiers::Control);
+        win::test::pump();
+        Log names = secondEvents->Names();
+        EXPECT_EQ(std::count(names.begin(), names.end(), "QueryUnload"), 0) << how;
+
+        showing(second, true);
+        win::test::pump();
+        EXPECT_EQ(frame->ActiveForm().Get(), second.Get()) << how;
+        EXPECT_EQ(win::GetFocus(), boxes[1]->Window()) << how;
+        first->UnloadForm();
+        second->UnloadForm();
+    }
 }
 
 class MdiChildWithoutFrame : public testsupport::CleanPlatform {};

@@ -60,6 +60,23 @@ LRESULT DefMDIChildProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_WINDOWPOSCHANGED:
         mdi::UpdateScrollBars(client);
         break;
+    case WM_SHOWWINDOW:
+        // Sent before the change is made: the bars hear of it once it is.
+        if (wParam == FALSE)
+            mdi::ChildStopsShowing(client, hwnd);
+        PostMessageA(client, WM_MDICALCCHILDSCROLL, 0, 0);
+        break;
+    case WM_DESTROY:
+        // Destroyed without WM_MDIDESTROY: the bars hear of it once the child is gone.
+        PostMessageA(client, WM_MDICALCCHILDSCROLL, 0, 0);
+        break;
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED)
+            mdi::ChildStopsShowing(client, hwnd);
+        else
+            mdi::ChildShows(client, hwnd);
+        mdi::UpdateScrollBars(client);
+        break;
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_MOVE || (wParam & 0xFFF0) == SC_SIZE) {
             mdi::TrackMoveSize(hwnd, wParam);

@@ -34,6 +34,10 @@ struct MDICREATESTRUCTA {
     LPARAM lParam = 0;
 };
 
+// Posted to the client when a child's visibility changes (the child hears of it before the
+// change is made): the client's scroll bars are recomputed.
+inline constexpr UINT WM_MDICALCCHILDSCROLL = 0x003F;
+
 // The wParam of WM_MDITILE (WM_MDICASCADE and WM_MDITILE arrange the visible, not minimised
 // children).
 inline constexpr UINT MDITILE_VERTICAL = 0;
@@ -43,7 +47,10 @@ inline constexpr UINT MDITILE_HORIZONTAL = 1;
 // the frame's size when hwndMDIClient is given.
 LRESULT DefFrameProcA(HWND hwnd, HWND hwndMDIClient, UINT msg, WPARAM wParam, LPARAM lParam);
 // The default procedure of an MDI child: a click activates it, closing destroys it through the
-// client (which activates the next child).
+// client (which activates the next child). Hidden or minimised, an active child hands activation
+// to the next child that shows; restored or shown, it takes it when no child is active. Child
+// procedures pass it WM_SHOWWINDOW, WM_SIZE and WM_WINDOWPOSCHANGED, which keep the client's scroll
+// bars in step.
 LRESULT DefMDIChildProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Ctrl+F4 closes the active child, Ctrl+F6 activates the next; TRUE when msg was one of them.
 BOOL TranslateMDISysAccel(HWND hwndClient, MSG* msg);

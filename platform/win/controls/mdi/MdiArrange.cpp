@@ -17,7 +17,7 @@ constexpr int kCascadeSlots = 8;
 std::vector<HWND> ArrangedChildren(HWND client) {
     std::vector<HWND> children;
     for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (IsMdiChild(child) && IsWindowVisible(child) && !IsIconic(child))
+        if (IsShowing(child))
             children.push_back(child);
     }
     for (const HWND child : children) {
@@ -35,6 +35,10 @@ void Place(HWND child, int left, int top, int right, int bottom) {
 
 bool IsMdiChild(HWND hwnd) {
     return (static_cast<DWORD>(GetWindowLongA(hwnd, GWL_EXSTYLE)) & WS_EX_MDICHILD) != 0;
+}
+
+bool IsShowing(HWND child) {
+    return IsMdiChild(child) && IsWindowVisible(child) && !IsIconic(child);
 }
 
 RECT CascadeSlot(const RECT& area, int index) {

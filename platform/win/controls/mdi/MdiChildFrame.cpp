@@ -3,14 +3,18 @@
 #include "platform/win/Win.h"
 #include "platform/win/controls/mdi/PointerTracking.h"
 #include "platform/win/gdi/DcGuards.h"
+#include "platform/win/text/CaptionText.h"
 
 #include <algorithm>
+#include <string>
 
 namespace win::mdi {
 
 namespace {
 
 constexpr WPARAM kWmszLeft = 1;
+// Between the end of the title and the leftmost caption button.
+constexpr int kTitleGap = 2;
 
 RECT WindowBox(HWND child) {
     RECT r;
@@ -209,10 +213,23 @@ int ChildFrameHitTest(HWND child, POINT screen) {
 void PaintChildFrame(HWND child, bool active, int pushedHit) {
     DefWindowProcA(child, WM_NCACTIVATE, active ? TRUE : FALSE, 0);
     const WindowDc dc(child, GetWindowDC(child));
-    if (!dc.Get()) {
+    const std::vector<CaptionButton> buttons = CaptionButtons(child);
+    if (!dc.Get() || buttons.empty()) {
         return;
     }
-    for (CaptionButton button : CaptionButtons(child)) {
+    // The default painter runs the title across the whole band; it ends before the buttons.
+    const int frame = FrameThickness(Style(child));
+    const RECT box = WindowBox(child);
+    RECT band{frame, frame, box.right - box.left - frame,
+              frame + GetSystemMetrics(SM_CYCAPTION) - 1};
+    FillRect(dc.Get(), &band,
+             GetSysColorBrush(active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION));
+    band.right = buttons.back().rect.left - kTitleGap;
+    std::string title(static_cast<size_t>(GetWindowTextLengthA(child)) + 1, '\0');
+    title.resize(
+        static_cast<size_t>(GetWindowTextA(child, title.data(), static_cast<int>(title.size()))));
+    text::DrawCaptionText(dc.Get(), band, title, active);
+    for (CaptionButton button : buttons) {
         const UINT state = button.part | (button.hit == pushedHit ? DFCS_PUSHED : 0) |
                            (button.enabled ? 0 : DFCS_INACTIVE);
         DrawFrameControl(dc.Get(), &button.rect, DFC_CAPTION, state);
@@ -248,10 +265,17 @@ void TrackMoveSize(HWND child, WPARAM command) {
     if (IsZoomed(child) || IsIconic(child)) {
         return;
     }
+    const HWND client = GetParent(child);
     RECT start = WindowBox(child);
-    MapWindowPoints({}, GetParent(child), reinterpret_cast<POINT*>(&start), 2);
+    MapWindowPoints({}, client, reinterpret_cast<POINT*>(&start), 2);
     POINT origin;
     GetCursorPos(&origin);
+    // The pointer stays inside the client, so the frame it holds stays within reach; points
+    // queued before the confinement are held to it too.
+    RECT area;
+    GetClientRect(client, &area);
+    MapWindowPoints(client, {}, reinterpret_cast<POINT*>(&area), 2);
+    const CursorConfinement confined(area);
     const auto place = [&](const RECT& r) {
         SetWindowPos(child, {}, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
@@ -259,7 +283,9 @@ void TrackMoveSize(HWND child, WPARAM command) {
     TrackWithCapture(
         child,
         [&](const MSG& msg) {
-            place(Tracked(start, command, {msg.pt.x - origin.x, msg.pt.y - origin.y}));
+            const POINT at{std::clamp(msg.pt.x, area.left, std::max(area.left, area.right - 1)),
+                           std::clamp(msg.pt.y, area.top, std::max(area.top, area.bottom - 1))};
+            place(Tracked(start, command, {at.x - origin.x, at.y - origin.y}));
             return IsRelease(msg.message);
         },
         [&] { place(start); });

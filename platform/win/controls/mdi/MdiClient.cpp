@@ -11,11 +11,11 @@ namespace {
 
 using ClientStates = controls::ControlStates<MdiClient>;
 
-// The visible child after `from` in z-order, wrapping; null when there is no other.
+// The showing child after `from` in z-order, wrapping; null when there is no other.
 HWND NextChild(HWND client, HWND from) {
     HWND last{};
     for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (child != from && IsMdiChild(child) && IsWindowVisible(child))
+        if (child != from && IsShowing(child))
             last = child;
     }
     return last;
@@ -45,6 +45,28 @@ void MdiClient::Activate(HWND child) {
     SendMessageA(child, WM_MDIACTIVATE, losing, gaining);
     if (IsWindow(child) && GetActiveWindow() == GetAncestor(m_hwnd, GA_ROOT))
         SetFocus(child);
+}
+
+void MdiClient::ChildStopsShowing(HWND child) {
+    if (!child || ActiveChild() != child)
+        return;
+    if (const HWND next = NextChild(m_hwnd, child)) {
+        Activate(next);
+        return;
+    }
+    m_active = {};
+    SendMessageA(child, WM_NCACTIVATE, FALSE, 0);
+    SendMessageA(child, WM_MDIACTIVATE, static_cast<WPARAM>(HandleToParam(child)), 0);
+    // Keys go to the frame rather than to a child nobody sees.
+    const HWND root = GetAncestor(m_hwnd, GA_ROOT);
+    const HWND focus = GetFocus();
+    if (GetActiveWindow() == root && (!focus || focus == child || IsChild(child, focus)))
+        SetFocus(root);
+}
+
+void MdiClient::ChildShows(HWND child) {
+    if (!ActiveChild() && IsShowing(child))
+        Activate(child);
 }
 
 HWND MdiClient::Create(const MDICREATESTRUCTA& create) {
@@ -142,6 +164,13 @@ LRESULT MdiClient::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
             return 0;
         }
         return DefWindowProcA(m_hwnd, msg, wParam, lParam);
+    case WM_MDICALCCHILDSCROLL:
+        UpdateScrollBars(m_hwnd);
+        return 0;
+    case WM_SETCURSOR:
+        PointerOver(m_hwnd, HandleFromParam<HWND>(static_cast<intptr_t>(wParam)),
+                    static_cast<int16_t>(LOWORD(static_cast<uint64_t>(lParam))));
+        return DefWindowProcA(m_hwnd, msg, wParam, lParam);
     case WM_HSCROLL:
     case WM_VSCROLL:
         OnScroll(m_hwnd, msg == WM_VSCROLL, LOWORD(static_cast<DWORD>(wParam)),
@@ -155,6 +184,16 @@ LRESULT MdiClient::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
 HWND ActiveChildOf(HWND client) {
     const auto state = ClientStates::Find(client);
     return state ? state->ActiveChild() : HWND{};
+}
+
+void ChildStopsShowing(HWND client, HWND child) {
+    if (const auto state = ClientStates::Find(client))
+        state->ChildStopsShowing(child);
+}
+
+void ChildShows(HWND client, HWND child) {
+    if (const auto state = ClientStates::Find(client))
+        state->ChildShows(child);
 }
 
 } // namespace win::mdi

@@ -13,6 +13,11 @@ public:
     LRESULT Handle(UINT msg, WPARAM wParam, LPARAM lParam);
     // Null when no child is active or the active one has left the client.
     HWND ActiveChild() const;
+    // A child about to be hidden, or just minimised: the next child that shows takes over when it
+    // was the active one; with none, no child is active and the frame keeps the focus.
+    void ChildStopsShowing(HWND child);
+    // A child restored or shown becomes active when no other is.
+    void ChildShows(HWND child);
 
 private:
     void Activate(HWND child);
@@ -25,5 +30,8 @@ private:
 
 // The active child of client; null when client is no MDI client.
 HWND ActiveChildOf(HWND client);
+// The client's ChildStopsShowing and ChildShows; nothing when client is no MDI client.
+void ChildStopsShowing(HWND client, HWND child);
+void ChildShows(HWND client, HWND child);
 
 } // namespace win::mdi

@@ -7,6 +7,7 @@
 #include "platform/win/gdi/DcGuards.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace win::mdi {
 
@@ -16,14 +17,17 @@ using controls::ScrollBarLayout;
 using controls::ScrollPart;
 using controls::ScrollRange;
 
+constexpr DWORD kBars = WS_HSCROLL | WS_VSCROLL;
+
 DWORD Style(HWND client) {
     return static_cast<DWORD>(GetWindowLongA(client, GWL_STYLE));
 }
 
+// The children that count for the bars and move with them: those that show.
 template <class Visit>
 void ForEachChild(HWND client, Visit visit) {
     for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (IsMdiChild(child) && IsWindowVisible(child)) {
+        if (IsShowing(child)) {
             visit(child);
         }
     }
@@ -79,6 +83,56 @@ RECT BarRect(HWND client, bool vertical) {
     return {inner.left, inner.bottom, inner.right, inner.bottom + GetSystemMetrics(SM_CYHSCROLL)};
 }
 
+// The bars the children call for, with the bars in `keep` kept whatever they call for.
+DWORD WantedBars(HWND client, DWORD keep) {
+    if (AnyMaximised(client)) {
+        return 0;
+    }
+    const DWORD style = Style(client);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    // The client area the window would have without bars.
+    RECT inner;
+    GetClientRect(client, &inner);
+    const int width = inner.right + ((style & WS_VSCROLL) ? barWidth : 0);
+    const int height = inner.bottom + ((style & WS_HSCROLL) ? barHeight : 0);
+    bool horizontal = (keep & WS_HSCROLL) != 0;
+    bool vertical = (keep & WS_VSCROLL) != 0;
+    // A bar takes room from the other axis, which may then need its own bar too.
+    for (int pass = 0; pass < 2; ++pass) {
+        const int right = width - (vertical ? barWidth : 0);
+        const int bottom = height - (horizontal ? barHeight : 0);
+        const RECT all = Extent(client, right, bottom);
+        horizontal = (keep & WS_HSCROLL) || all.left < 0 || all.right > right;
+        vertical = (keep & WS_VSCROLL) || all.top < 0 || all.bottom > bottom;
+    }
+    return (horizontal ? WS_HSCROLL : 0) | (vertical ? WS_VSCROLL : 0);
+}
+
+// The style bit of the client's bar under the pointer; 0 when the pointer is on neither.
+DWORD BarUnderPointer(HWND client) {
+    POINT cursor;
+    GetCursorPos(&cursor);
+    if (WindowFromPoint(cursor) != client) {
+        return 0;
+    }
+    RECT window;
+    GetWindowRect(client, &window);
+    const POINT at{cursor.x - window.left, cursor.y - window.top};
+    for (const bool vertical : {false, true}) {
+        const RECT bar = BarRect(client, vertical);
+        if (PtInRect(&bar, at)) {
+            return vertical ? WS_VSCROLL : WS_HSCROLL;
+        }
+    }
+    return 0;
+}
+
+void RedrawFrame(HWND client) {
+    SetWindowPos(client, {}, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
 // Moves every child so that position `to` of the axis becomes the client's origin.
 void ScrollTo(HWND client, bool vertical, int to) {
     const ScrollRange range = Range(client, vertical);
@@ -103,10 +157,13 @@ void PaintBar(HDC hdc, HWND client, bool vertical) {
     }
     const ScrollRange range = Range(client, vertical);
     const ScrollBarLayout layout(bar, vertical, range, range.Pos());
+    // A bar kept under the pointer with nothing left to scroll shows inactive arrows.
+    const UINT inactive = range.Reach() > 0 ? 0 : DFCS_INACTIVE;
     RECT up = layout.LineUpRect();
     RECT down = layout.LineDownRect();
-    DrawFrameControl(hdc, &up, DFC_SCROLL, vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT);
-    DrawFrameControl(hdc, &down, DFC_SCROLL, vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT);
+    DrawFrameControl(hdc, &up, DFC_SCROLL, (vertical ? DFCS_SCROLLUP : DFCS_SCROLLLEFT) | inactive);
+    DrawFrameControl(hdc, &down, DFC_SCROLL,
+                     (vertical ? DFCS_SCROLLDOWN : DFCS_SCROLLRIGHT) | inactive);
     RECT track = layout.TrackRect();
     FillRect(hdc, &track, GetSysColorBrush(COLOR_SCROLLBAR));
     if (auto thumb = layout.ThumbRect()) {
@@ -118,37 +175,34 @@ void PaintBar(HDC hdc, HWND client, bool vertical) {
 
 void UpdateScrollBars(HWND client) {
     const DWORD style = Style(client);
-    // The client area the window would have without bars.
-    RECT inner;
-    GetClientRect(client, &inner);
-    int width = inner.right + ((style & WS_VSCROLL) ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-    int height = inner.bottom + ((style & WS_HSCROLL) ? GetSystemMetrics(SM_CYHSCROLL) : 0);
-    bool horizontal = false;
-    bool vertical = false;
-    if (!AnyMaximised(client)) {
-        // A bar takes room from the other axis, which may then need its own bar too.
-        for (int pass = 0; pass < 2; ++pass) {
-            const RECT all = Extent(client, width - (vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0),
-                                    height - (horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0));
-            horizontal =
-                all.left < 0 || all.right > width - (vertical ? GetSystemMetrics(SM_CXVSCROLL) : 0);
-            vertical = all.top < 0 ||
-                       all.bottom > height - (horizontal ? GetSystemMetrics(SM_CYHSCROLL) : 0);
+    // A press on a bar holds the capture: nothing moves under the pointer until SB_ENDSCROLL,
+    // only the thumb is drawn again.
+    if (GetCapture() == client) {
+        if (style & kBars) {
+            RedrawFrame(client);
         }
+        return;
     }
-    const DWORD wanted = (style & ~(WS_HSCROLL | WS_VSCROLL)) | (horizontal ? WS_HSCROLL : 0) |
-                         (vertical ? WS_VSCROLL : 0);
+    const DWORD wanted =
+        (style & ~kBars) | WantedBars(client, style & kBars & BarUnderPointer(client));
     if (wanted != style) {
         SetWindowLongA(client, GWL_STYLE, static_cast<LONG_PTR>(wanted));
     }
     // The frame is drawn again for a bar that came or went, or a thumb that moved.
-    if (wanted != style || (wanted & (WS_HSCROLL | WS_VSCROLL))) {
-        SetWindowPos(client, {}, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    if (wanted != style || (wanted & kBars)) {
+        RedrawFrame(client);
     }
 }
 
 void OnScroll(HWND client, bool vertical, WORD code, int thumbPos) {
+    if (code == SB_ENDSCROLL) {
+        UpdateScrollBars(client);
+        return;
+    }
+    // A maximised child fills the view: there is nothing to scroll to.
+    if (AnyMaximised(client)) {
+        return;
+    }
     const ScrollRange range = Range(client, vertical);
     const int line = GetSystemMetrics(SM_CYCAPTION);
     const int page = static_cast<int>(range.Page());
@@ -180,6 +234,17 @@ void OnScroll(HWND client, bool vertical, WORD code, int thumbPos) {
     }
 }
 
+void PointerOver(HWND client, HWND over, int hit) {
+    if (over == client && (hit == HTHSCROLL || hit == HTVSCROLL)) {
+        return;
+    }
+    // Cheap while no bar shows: this runs for every move of the pointer over the client.
+    const DWORD shown = Style(client) & kBars;
+    if (shown && (shown & ~WantedBars(client, 0))) {
+        UpdateScrollBars(client);
+    }
+}
+
 void PaintScrollBars(HWND client) {
     const WindowDc dc(client, GetWindowDC(client));
     if (!dc.Get()) {
@@ -205,30 +270,28 @@ void ScrollBarPress(HWND client, bool vertical) {
     const auto send = [&](WORD code, int pos) {
         SendMessageA(client, msg, MAKEWPARAM(code, static_cast<uint16_t>(pos)), 0);
     };
+    // Arrows and page areas act at the press; the gesture lasts until the release.
+    std::function<bool(const MSG&)> onPointer = [](const MSG& m) {
+        return m.message == WM_LBUTTONUP;
+    };
     switch (part) {
     case ScrollPart::LineUp:
         send(SB_LINEUP, 0);
-        return;
+        break;
     case ScrollPart::LineDown:
         send(SB_LINEDOWN, 0);
-        return;
+        break;
     case ScrollPart::PageUp:
         send(SB_PAGEUP, 0);
-        return;
+        break;
     case ScrollPart::PageDown:
         send(SB_PAGEDOWN, 0);
-        return;
-    case ScrollPart::Thumb:
         break;
-    default:
-        return;
-    }
-    // The thumb: positions are relative to where the drag started, as the range moves with it.
-    const int offset = vertical ? BarRect(client, true).top : BarRect(client, false).left;
-    const int grip = layout.Along(start) - offset - layout.ThumbStart();
-    TrackWithCapture(
-        client,
-        [&](const MSG& m) {
+    case ScrollPart::Thumb: {
+        // Positions are relative to where the drag started, as the range moves with it.
+        const int offset = vertical ? BarRect(client, true).top : BarRect(client, false).left;
+        const int grip = layout.Along(start) - offset - layout.ThumbStart();
+        onPointer = [&, offset, grip](const MSG& m) {
             if (m.message != WM_MOUSEMOVE && m.message != WM_LBUTTONUP) {
                 return false;
             }
@@ -238,8 +301,18 @@ void ScrollBarPress(HWND client, bool vertical) {
             const bool done = m.message == WM_LBUTTONUP;
             send(done ? SB_THUMBPOSITION : SB_THUMBTRACK, pos);
             return done;
-        },
-        [] {});
+        };
+        break;
+    }
+    default:
+        return;
+    }
+    if (IsWindow(client)) {
+        TrackWithCapture(client, onPointer, [] {});
+    }
+    if (IsWindow(client)) {
+        send(SB_ENDSCROLL, 0);
+    }
 }
 
 } // namespace win::mdi

@@ -14,6 +14,15 @@ bool IsPointerMessage(UINT msg) {
 
 } // namespace
 
+CursorConfinement::CursorConfinement(const RECT& screen) {
+    GetClipCursor(&m_previous);
+    ClipCursor(&screen);
+}
+
+CursorConfinement::~CursorConfinement() {
+    ClipCursor(&m_previous);
+}
+
 void TrackWithCapture(HWND window, const std::function<bool(const MSG&)>& onPointer,
                       const std::function<void()>& onCancel) {
     bool done = false;

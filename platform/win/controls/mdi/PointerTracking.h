@@ -12,4 +12,17 @@ namespace win::mdi {
 void TrackWithCapture(HWND window, const std::function<bool(const MSG&)>& onPointer,
                       const std::function<void()>& onCancel);
 
+// Confines the pointer to a rectangle in screen coordinates while it lives, then gives back the
+// confinement it found.
+class CursorConfinement {
+public:
+    explicit CursorConfinement(const RECT& screen);
+    ~CursorConfinement();
+    CursorConfinement(const CursorConfinement&) = delete;
+    CursorConfinement& operator=(const CursorConfinement&) = delete;
+
+private:
+    RECT m_previous;
+};
+
 } // namespace win::mdi
