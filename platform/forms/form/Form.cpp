@@ -981,7 +981,11 @@ win::LRESULT Form::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM lPa
         return 0;
     }
     case win::WM_CHAR:
-        RaiseKeyEvent(msg, wParam, Raiser());
+        for (const win::WPARAM unit : KeyAsciiUnits(wParam)) {
+            if (!m_hwnd)
+                break;
+            RaiseKeyEvent(msg, unit, Raiser());
+        }
         return 0;
     case win::WM_SETFOCUS:
         // The form passes the focus on to its first control, like a dialog.
