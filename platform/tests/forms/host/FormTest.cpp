@@ -179,6 +179,24 @@ TEST_F(FormTest, UnloadingTheStartupFormEndsTheProgram) {
     EXPECT_EQ(created, 0);
 }
 
+// A form whose unload fails on the way does not stop the end: the forms after it go, the program
+// ends, and the caller hears of the failure.
+TEST_F(FormTest, TheProgramEndsPastAFormWhoseUnloadFails) {
+    auto main = Form::Create("frmMain");
+    auto writer = ole::MakeObject<CancelWritingForm>();
+    auto last = Form::Create("frmLast");
+    for (Form* form : {main.Get(), static_cast<Form*>(writer.Get()), last.Get()})
+        form->Show(ole::Variant::Missing(), ole::Variant::Missing());
+    FormSettings::SetStartupForm(main.Get());
+    writer->cancel = ole::Variant("abc");
+    EXPECT_EQ(ErrorOf([&] { main->UnloadForm(); }), ole::ERR_TYPE_MISMATCH);
+    EXPECT_FALSE(last->IsLoaded());
+    win::test::pump();
+    EXPECT_EQ(win::test::quitCode(), 0);
+    writer->cancel = ole::Variant();
+    writer->UnloadForm();
+}
+
 TEST_F(FormTest, FormRefGivesAFreshObjectAfterUnload) {
     forms::FormRef<Form> ref([] { return Form::Create("frmSingle"); });
     auto first = ref.Get();
