@@ -4,6 +4,7 @@
 #include "colorpicker/dropdown/frmColorPicker.h"
 
 #include "platform/base/Rounding.h"
+#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/dialogs/color/ColorDialog.h"
 #include "platform/ole/error/ResumeNext.h"
 #include "platform/win/Win.h"
@@ -323,14 +324,9 @@ void frmColorPicker::ChooseCustomColor() {
     cc.lpCustColors = m_dialogColors.data();
     cc.Flags = win::CC_FULLOPEN;
     // While the dialog is open the window's deactivation must not close it.
-    struct DialogOpen {
-        bool& flag;
-        explicit DialogOpen(bool& f) : flag(f) { flag = true; }
-        ~DialogOpen() { flag = false; }
-    };
     bool confirmed = false;
     {
-        const DialogOpen open(m_colorDialogOpen);
+        const forms::ScopedMark open(m_colorDialogOpen, true);
         confirmed = win::ChooseColorA(&cc) != 0;
     }
     if (confirmed)

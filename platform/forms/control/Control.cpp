@@ -525,76 +525,78 @@ void Control::WindowlessMouse(win::UINT msg, win::WPARAM wParam, win::POINT cont
 }
 
 bool Control::HandleKeyMessage(win::UINT msg, win::WPARAM& wParam, win::LRESULT& result) {
-    if (msg == win::WM_KEYDOWN || msg == win::WM_KEYUP) {
-        if (msg == win::WM_KEYDOWN && wParam == static_cast<win::WPARAM>(win::VK_TAB) &&
-            !WantsTab()) {
-            if (Form* form = HostForm()) {
-                m_takenChar = '\t';
-                form->TabToNext(m_hwnd, win::GetKeyState(win::VK_SHIFT) < 0);
-                result = 0;
-                return true;
-            }
-        }
-        if (msg == win::WM_KEYDOWN)
-            m_takenChar = 0;
-        // The form's menu shortcuts come before the form and the control see the key.
-        if (Form* form = HostForm();
-            form && msg == win::WM_KEYDOWN && form->TranslateMenuShortcut(wParam)) {
+    if (msg == win::WM_KEYDOWN && wParam == static_cast<win::WPARAM>(win::VK_TAB) && !WantsTab()) {
+        if (Form* form = HostForm()) {
+            m_takenChar = '\t';
+            form->TabToNext(m_hwnd, win::GetKeyState(win::VK_SHIFT) < 0);
             result = 0;
             return true;
         }
-        if (Form* form = HostForm(); form && form->PreviewKey(msg, wParam)) {
-            result = 0;
-            return true;
-        }
-        const bool enter = wParam == static_cast<win::WPARAM>(win::VK_RETURN);
-        if (msg == win::WM_KEYDOWN &&
-            (enter || wParam == static_cast<win::WPARAM>(win::VK_ESCAPE))) {
-            const win::LRESULT code = win::SendMessageA(m_hwnd, win::WM_GETDLGCODE, wParam, 0);
-            // A focused command button is the one Enter presses, whichever is the Default.
-            if (enter && (code & (win::DLGC_DEFPUSHBUTTON | win::DLGC_UNDEFPUSHBUTTON)) != 0) {
-                m_takenChar = '\r';
-                PressFromKeyboard();
-                result = 0;
-                return true;
-            }
-            Form* form = HostForm();
-            if ((code & win::DLGC_WANTALLKEYS) == 0 && form) {
-                m_takenChar = enter ? '\r' : '\x1b';
-                if (form->PressDefaultOrCancel(enter)) {
-                    result = 0;
-                    return true;
-                }
-                m_takenChar = 0;
-            }
-        }
-        const int32_t keyCode = RaiseKeyEvent(msg, wParam, Raiser());
-        if (keyCode == 0) {
-            result = 0;
-            return true;
-        }
-        wParam = static_cast<win::WPARAM>(keyCode);
-        return false;
     }
-    if (msg == win::WM_CHAR) {
-        const bool taken = m_takenChar != 0 && wParam == m_takenChar;
+    if (msg == win::WM_KEYDOWN)
         m_takenChar = 0;
-        if (taken) {
-            result = 0;
-            return true;
-        }
-        if (Form* form = HostForm(); form && form->PreviewKey(msg, wParam)) {
-            result = 0;
-            return true;
-        }
-        const int32_t keyAscii = RaiseKeyEvent(msg, wParam, Raiser());
-        if (keyAscii == 0) {
-            result = 0;
-            return true;
-        }
-        wParam = static_cast<win::WPARAM>(keyAscii);
+    // The form's menu shortcuts come before the form and the control see the key.
+    if (Form* form = HostForm();
+        form && msg == win::WM_KEYDOWN && form->TranslateMenuShortcut(wParam)) {
+        result = 0;
+        return true;
     }
+    if (Form* form = HostForm(); form && form->PreviewKey(msg, wParam)) {
+        result = 0;
+        return true;
+    }
+    const bool enter = wParam == static_cast<win::WPARAM>(win::VK_RETURN);
+    if (msg == win::WM_KEYDOWN && (enter || wParam == static_cast<win::WPARAM>(win::VK_ESCAPE))) {
+        const win::LRESULT code = win::SendMessageA(m_hwnd, win::WM_GETDLGCODE, wParam, 0);
+        // A focused command button is the one Enter presses, whichever is the Default.
+        if (enter && (code & (win::DLGC_DEFPUSHBUTTON | win::DLGC_UNDEFPUSHBUTTON)) != 0) {
+            m_takenChar = '\r';
+            PressFromKeyboard();
+            result = 0;
+            return true;
+        }
+        Form* form = HostForm();
+        if ((code & win::DLGC_WANTALLKEYS) == 0 && form) {
+            m_takenChar = enter ? '\r' : '\x1b';
+            if (form->PressDefaultOrCancel(enter)) {
+                result = 0;
+                return true;
+            }
+            m_takenChar = 0;
+        }
+    }
+    const int32_t keyCode = RaiseKeyEvent(msg, wParam, Raiser());
+    if (keyCode == 0) {
+        result = 0;
+        return true;
+    }
+    wParam = static_cast<win::WPARAM>(keyCode);
     return false;
+}
+
+// Each unit of the character goes through the form's preview, then KeyPress; what they leave
+// enters. A handler that destroys the window ends the character there.
+void Control::TypeCharacter(win::WPARAM typed, win::LPARAM lParam) {
+    const bool taken = m_takenChar != 0 && typed == m_takenChar;
+    m_takenChar = 0;
+    if (taken)
+        return;
+    const win::HWND hwnd = m_hwnd;
+    const auto alive = [&] { return m_hwnd == hwnd && win::IsWindow(hwnd); };
+    std::vector<int32_t> left;
+    for (win::WPARAM unit : KeyAsciiUnits(typed)) {
+        if (!alive())
+            return;
+        if (Form* form = HostForm(); form && form->PreviewKey(win::WM_CHAR, unit))
+            left.push_back(0);
+        else
+            left.push_back(RaiseKeyEvent(win::WM_CHAR, unit, Raiser()));
+    }
+    for (const char32_t entered : EnteredCharacters(left)) {
+        if (!alive())
+            return;
+        CallDefault(win::WM_CHAR, static_cast<win::WPARAM>(entered), lParam);
+    }
 }
 
 win::LRESULT Control::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
@@ -644,13 +646,15 @@ win::LRESULT Control::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM 
             return 0;
         break;
     case win::WM_KEYDOWN:
-    case win::WM_KEYUP:
-    case win::WM_CHAR: {
+    case win::WM_KEYUP: {
         win::LRESULT result = 0;
         if (HandleKeyMessage(msg, wParam, result))
             return result;
         break;
     }
+    case win::WM_CHAR:
+        TypeCharacter(wParam, lParam);
+        return 0;
     case win::WM_SETFOCUS: {
         const win::LRESULT result = CallDefault(msg, wParam, lParam);
         NotifyFocusMoved(win::HwndFromParam(static_cast<win::LPARAM>(wParam)), m_hwnd);

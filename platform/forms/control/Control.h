@@ -52,7 +52,8 @@ class ScaleSpace;
 //                    MouseDown, MouseUp, Click, DblClick, MouseUp
 //   WM_MOUSEMOVE     MouseMove (Button a mask of the buttons held)
 //   WM_KEYDOWN       KeyDown(KeyCode byref, Shift); 0 keeps the key from the control's own proc
-//   WM_CHAR          KeyPress(KeyAscii byref); 0 discards, another value replaces it
+//   WM_CHAR          KeyPress(KeyAscii byref); 0 discards, another value replaces it; a
+//                    character above U+FFFF raises it once for each UTF-16 half
 //   WM_KEYUP         KeyUp(KeyCode byref, Shift)
 //   WM_SETFOCUS      GotFocus; WM_KILLFOCUS LostFocus
 //   WM_SIZE          Resize
@@ -250,6 +251,7 @@ private:
     void MarkDead();
     void CreateControlWindow(const win::RECT& bounds);
     bool HandleKeyMessage(win::UINT msg, win::WPARAM& wParam, win::LRESULT& result);
+    void TypeCharacter(win::WPARAM typed, win::LPARAM lParam);
     void ApplyCursor();
     EventRaise Raiser();
 

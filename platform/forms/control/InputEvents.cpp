@@ -59,17 +59,56 @@ MousePoint MousePointIn(const ScaleSpace& scale, win::POINT clientPt) {
 
 int32_t RaiseKeyEvent(win::UINT msg, win::WPARAM code, const EventRaise& raise) {
     if (msg == win::WM_CHAR) {
-        // KeyAscii holds 16 bits: a character above them goes on as typed unless a handler
-        // changed the value it was shown.
-        const auto shown = static_cast<int16_t>(code);
-        ole::Variant args[] = {ole::Variant(shown)};
+        ole::Variant args[] = {ole::Variant(static_cast<int16_t>(code))};
         raise(eventid::KeyPress, args);
-        const auto left = ole::FromVariant<int32_t>(args[0]);
-        return left == shown ? static_cast<int32_t>(code) : left;
+        return ole::FromVariant<int32_t>(args[0]);
     }
     ole::Variant args[] = {ole::Variant(static_cast<int16_t>(code)), ole::Variant(ShiftState())};
     raise(msg == win::WM_KEYDOWN ? eventid::KeyDown : eventid::KeyUp, args);
     return ole::FromVariant<int32_t>(args[0]);
+}
+
+namespace {
+
+constexpr char32_t kFirstBeyond16Bits = 0x10000;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
+
+bool IsHighHalf(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+bool IsLowHalf(char32_t unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// A KeyAscii value as the character or half it names; Integer values from &H8000 up are negative.
+char32_t UnitOf(int32_t keyAscii) {
+    return keyAscii < 0 ? static_cast<char32_t>(static_cast<uint16_t>(keyAscii))
+                        : static_cast<char32_t>(keyAscii);
+}
+
+} // namespace
+
+std::vector<win::WPARAM> KeyAsciiUnits(win::WPARAM typed) {
+    if (typed < kFirstBeyond16Bits || typed > kLastCodePoint)
+        return {typed};
+    const win::WPARAM offset = typed - kFirstBeyond16Bits;
+    return {0xD800 + (offset >> 10), 0xDC00 + (offset & 0x3FF)};
+}
+
+std::vector<char32_t> EnteredCharacters(std::span<const int32_t> left) {
+    std::vector<char32_t> entered;
+    for (size_t i = 0; i < left.size(); ++i) {
+        const char32_t unit = UnitOf(left[i]);
+        if (IsHighHalf(unit) && i + 1 < left.size() && IsLowHalf(UnitOf(left[i + 1]))) {
+            entered.push_back(kFirstBeyond16Bits + ((unit - 0xD800) << 10) +
+                              (UnitOf(left[i + 1]) - 0xDC00));
+            ++i;
+        } else if (unit != 0 && !IsHighHalf(unit) && !IsLowHalf(unit) && unit <= kLastCodePoint) {
+            entered.push_back(unit);
+        }
+    }
+    return entered;
 }
 
 bool MouseEvents::IsMouseMessage(win::UINT msg) {

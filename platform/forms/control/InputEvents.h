@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace forms {
 
@@ -28,9 +29,18 @@ struct MousePoint {
 MousePoint MousePointIn(const ScaleSpace& scale, win::POINT clientPt);
 
 // WM_KEYDOWN and WM_KEYUP raise KeyDown/KeyUp(KeyCode byref, Shift), WM_CHAR KeyPress(KeyAscii
-// byref). Returns the code the handlers left: 0 swallows the key, another value replaces it; a
-// KeyAscii left as shown returns the character itself, even one wider than KeyAscii.
+// byref) for one 16-bit unit (KeyAsciiUnits). Returns the code the handlers left: 0 swallows the
+// key, another value replaces it.
 int32_t RaiseKeyEvent(win::UINT msg, win::WPARAM code, const EventRaise& raise);
+
+// KeyAscii holds 16 bits, so a typed character above U+FFFF reaches KeyPress as its two UTF-16
+// halves, high first, each raised on its own and each free to be cancelled or replaced; any other
+// character as itself.
+std::vector<win::WPARAM> KeyAsciiUnits(win::WPARAM typed);
+// What enters once the handlers left `left` for a character's units (0 cancels a unit): a high
+// and a low half as the one character they make, any other value as itself. A half left without
+// its partner enters nothing, so nothing enters that the handlers were not shown or chose.
+std::vector<char32_t> EnteredCharacters(std::span<const int32_t> left);
 
 // Mouse messages to MouseDown, MouseMove, MouseUp, Click and DblClick, keeping what a double
 // click changes between messages:

@@ -3,6 +3,7 @@
 #include "platform/forms/library/ControlLibraries.h"
 
 #include "platform/forms/control/ContainerMessages.h"
+#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/errors/EventErrorBoundary.h"
 #include "platform/forms/form/ControlCollection.h"
 #include "platform/forms/form/FocusOrder.h"
@@ -313,12 +314,12 @@ void Form::Show(const ole::Variant& modal, const ole::Variant& owner) {
     if (!isModal)
         return;
     ole::Ptr<Form> keepAlive(this);
-    m_modal = true;
-    ++Tables().modalDepth;
-    const win::HWND dialog = m_hwnd;
-    win::RunModalLoop(dialog, [&] { return !m_hwnd || !win::IsWindowVisible(m_hwnd); });
-    --Tables().modalDepth;
-    m_modal = false;
+    {
+        const ScopedMark modalShow(m_modal, true);
+        const ScopedMark modalForms(Tables().modalDepth, Tables().modalDepth + 1);
+        const win::HWND dialog = m_hwnd;
+        win::RunModalLoop(dialog, [&] { return !m_hwnd || !win::IsWindowVisible(m_hwnd); });
+    }
     if (lentOwner && m_hwnd && win::GetWindow(m_hwnd, win::GW_OWNER) == lentOwner)
         SetOwnerWindow({});
 }
@@ -350,22 +351,6 @@ void Form::PopupMenu(const ole::Variant& menu, const ole::Variant& flags, const 
                   coordinate(x), coordinate(y));
 }
 
-namespace {
-
-// One more QueryUnload being raised, for as long as the scope lasts.
-class QueryScope {
-public:
-    explicit QueryScope(int& depth) : m_depth(depth) { ++m_depth; }
-    ~QueryScope() { --m_depth; }
-    QueryScope(const QueryScope&) = delete;
-    QueryScope& operator=(const QueryScope&) = delete;
-
-private:
-    int& m_depth;
-};
-
-} // namespace
-
 // QueryUnload may unload the form itself (a close box that asks first and cancels this request),
 // and that unload is the form's; it asks once more, but an unload from that nested QueryUnload
 // asks no further, so a handler that always unloads ends. From Unload on the teardown is
@@ -379,7 +364,7 @@ bool Form::UnloadForm(int16_t unloadMode) {
     if (m_queryDepth < 2) {
         ole::Variant query[] = {ole::Variant(int16_t{0}), ole::Variant(unloadMode)};
         {
-            const QueryScope asking(m_queryDepth);
+            const ScopedMark asking(m_queryDepth, m_queryDepth + 1);
             RaiseFormEvent(QueryUnload, query);
         }
         if (unloadedMeanwhile())
@@ -389,31 +374,32 @@ bool Form::UnloadForm(int16_t unloadMode) {
     }
     if (!UnloadDependents())
         return unloadedMeanwhile();
-    m_unloading = true;
-    ole::Variant unload[] = {ole::Variant(int16_t{0})};
-    RaiseFormEvent(Unload, unload);
-    if (unloadedMeanwhile() || ole::FromVariant<int32_t>(unload[0]) != 0) {
-        m_unloading = false;
-        return unloadedMeanwhile();
+    {
+        // Reset however this ends: a Cancel that cannot be read back leaves the form loaded and
+        // free to unload later.
+        const ScopedMark unloading(m_unloading, true);
+        ole::Variant unload[] = {ole::Variant(int16_t{0})};
+        RaiseFormEvent(Unload, unload);
+        if (unloadedMeanwhile() || ole::FromVariant<int32_t>(unload[0]) != 0)
+            return unloadedMeanwhile();
+        if (win::IsWindowVisible(m_hwnd)) {
+            win::ShowWindow(m_hwnd, win::SW_HIDE);
+            UpdateShownState();
+        }
+        m_frame = PixelBounds();
+        DestroyControls();
+        m_menuBar.Detach();
+        const win::HWND hwnd = m_hwnd;
+        Tables().byWindow.erase(hwnd);
+        m_hwnd = {};
+        if (m_mdiChild)
+            // Through the client, which activates the next child.
+            win::SendMessageA(win::GetParent(hwnd), win::WM_MDIDESTROY,
+                              static_cast<win::WPARAM>(win::HandleToParam(hwnd)), 0);
+        else
+            win::DestroyWindow(hwnd);
+        m_shownOnce = false;
     }
-    if (win::IsWindowVisible(m_hwnd)) {
-        win::ShowWindow(m_hwnd, win::SW_HIDE);
-        UpdateShownState();
-    }
-    m_frame = PixelBounds();
-    DestroyControls();
-    m_menuBar.Detach();
-    const win::HWND hwnd = m_hwnd;
-    Tables().byWindow.erase(hwnd);
-    m_hwnd = {};
-    if (m_mdiChild)
-        // Through the client, which activates the next child.
-        win::SendMessageA(win::GetParent(hwnd), win::WM_MDIDESTROY,
-                          static_cast<win::WPARAM>(win::HandleToParam(hwnd)), 0);
-    else
-        win::DestroyWindow(hwnd);
-    m_shownOnce = false;
-    m_unloading = false;
     ++m_unloadCount;
     auto& loaded = Tables().loaded;
     const auto it =
@@ -997,7 +983,11 @@ win::LRESULT Form::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM lPa
         return 0;
     }
     case win::WM_CHAR:
-        RaiseKeyEvent(msg, wParam, Raiser());
+        for (const win::WPARAM unit : KeyAsciiUnits(wParam)) {
+            if (!m_hwnd)
+                break;
+            RaiseKeyEvent(msg, unit, Raiser());
+        }
         return 0;
     case win::WM_SETFOCUS:
         // The form passes the focus on to its first control, like a dialog.

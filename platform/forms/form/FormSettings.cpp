@@ -4,6 +4,8 @@
 #include "platform/win/loop/MessageLoop.h"
 #include "platform/win/test/TestApi.h"
 
+#include <exception>
+
 namespace forms {
 
 namespace {
@@ -47,11 +49,22 @@ void FormSettings::FormUnloaded(Form& form) {
     if (!IsStartupForm(form) || Current().shuttingDown)
         return;
     Current().shuttingDown = true;
+    // Past a form whose unload fails (its own event code): the rest go and the program ends,
+    // then the first failure reaches the caller.
+    std::exception_ptr failed;
     for (const auto& other : Form::LoadedForms()) {
-        if (other.Get() != &form)
+        if (other.Get() == &form)
+            continue;
+        try {
             other->UnloadForm(Form::kUnloadFormCode);
+        } catch (...) {
+            if (!failed)
+                failed = std::current_exception();
+        }
     }
     win::PostQuitMessage(0);
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 void FormSettings::Reset() {

@@ -17,7 +17,8 @@ public:
     // True once the start-up form unloaded; FormRef creates nothing during shutdown.
     static bool ShuttingDown();
 
-    // Called by Form after an unload.
+    // Called by Form after an unload. A remaining form whose unload fails stays loaded; the
+    // others still go, the loop is still asked to end, and then the first failure is raised.
     static void FormUnloaded(Form& form);
     // Test isolation: defaults, no start-up form, not shutting down.
     static void Reset();

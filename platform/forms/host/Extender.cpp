@@ -4,6 +4,7 @@
 #include "platform/forms/control/ContainerMessages.h"
 #include "platform/forms/control/ControlContainer.h"
 #include "platform/forms/control/ControlMembers.h"
+#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/form/FocusOrder.h"
 #include "platform/forms/form/Form.h"
 #include "platform/forms/host/FocusTracker.h"
@@ -278,9 +279,8 @@ win::LRESULT Extender::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM
             if (constituent->TabStop() && constituent->CanTakeFocus()) {
                 NotifyFocusMoved(win::HwndFromParam(static_cast<win::LPARAM>(wParam)), Window());
                 // The surface only passes the focus on: no GotFocus, and no LostFocus after.
-                m_forwardingFocus = true;
+                const ScopedMark forwarding(m_forwardingFocus, true);
                 win::SetFocus(constituent->Window());
-                m_forwardingFocus = false;
                 return 0;
             }
         }

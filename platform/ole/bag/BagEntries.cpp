@@ -158,7 +158,6 @@ void BagEntries::Write(std::string_view name, const Variant& value, const Varian
     if (name.size() > kMaxNameBytes || !base::IsValidUtf8(name)) {
         RaiseError(ERR_INVALID_CALL);
     }
-    Variant stored = StorableCopy(value);
     std::string folded = base::FoldCase(name);
     const auto found = m_indexByFoldedName.find(folded);
     if (!defaultValue.IsMissing() && MatchesDefault(value, defaultValue)) {
@@ -168,6 +167,8 @@ void BagEntries::Write(std::string_view name, const Variant& value, const Varian
         }
         return;
     }
+    // Only what is stored has to be storable.
+    Variant stored = StorableCopy(value);
     if (found != m_indexByFoldedName.end()) {
         m_entries[found->second].second = std::move(stored);
         return;

@@ -13,7 +13,7 @@ namespace ole {
 
 // The named values of a property bag, in the order they were first written. Names match without
 // regard to case. Only storable values get in: Empty, Null, I2, I4, R4, R8, CY, DATE, BSTR, BOOL,
-// UI1, byte arrays, fonts, pictures and Nothing; any other value raises 13.
+// UI1, byte arrays, fonts, pictures and Nothing; any other value that is to be stored raises 13.
 class BagEntries {
 public:
     using Entry = std::pair<std::string, Variant>;
@@ -23,9 +23,10 @@ public:
     Variant Read(std::string_view name, const Variant& defaultValue) const;
 
     // Without a default (Missing) the value is always stored. With one, a value equal to it is
-    // not stored, and an entry stored earlier under the name is dropped so reading gives the
-    // default. An existing name is replaced in place, keeping its position and first spelling.
-    // A name longer than kMaxNameBytes or not UTF-8 raises 5.
+    // not stored, whatever it holds (so it is never refused), and an entry stored earlier under
+    // the name is dropped so reading gives the default. An existing name is replaced in place,
+    // keeping its position and first spelling. A name longer than kMaxNameBytes or not UTF-8
+    // raises 5.
     void Write(std::string_view name, const Variant& value, const Variant& defaultValue);
 
     // Stores an already storable value (the parser's path); false when the name is taken.

@@ -1,6 +1,7 @@
 #include "platform/forms/controls/common/ControlFont.h"
 
 #include "platform/base/Rounding.h"
+#include "platform/forms/control/ScopedMark.h"
 #include "platform/ole/error/Error.h"
 #include "platform/ole/event/EventSink.h"
 #include "platform/win/gdi/Objects.h"
@@ -31,14 +32,10 @@ void ControlFont::Assign(const ole::Ptr<ole::Font>& font) {
     m_settled = true;
     if (font.Get() == m_font.Get() || m_font->SameAttributes(*font))
         return;
-    m_assigning = true;
-    try {
+    {
+        const ScopedMark assigning(m_assigning, true);
         m_font->CopyAttributesFrom(*font);
-    } catch (...) {
-        m_assigning = false;
-        throw;
     }
-    m_assigning = false;
     OnFontChanged();
 }
 
@@ -47,9 +44,10 @@ void ControlFont::AdoptAmbient(const ole::Font* ambient) {
         return;
     m_settled = true;
     if (ambient && !m_font->SameAttributes(*ambient)) {
-        m_assigning = true;
-        m_font->CopyAttributesFrom(*ambient);
-        m_assigning = false;
+        {
+            const ScopedMark assigning(m_assigning, true);
+            m_font->CopyAttributesFrom(*ambient);
+        }
         OnFontChanged();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Utf8.h"
 #include "platform/forms/control/ControlMembers.h"
+#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/controls/common/StandardEvents.h"
 #include "platform/ole/error/Error.h"
 #include "platform/ole/text/TextSlices.h"
@@ -66,9 +67,8 @@ void TextBox::SetText(const std::string& given) {
     if (text == Text())
         return;
     if (IsAlive()) {
-        m_settingText = true;
+        const ScopedMark settingText(m_settingText, true);
         win::SetWindowTextA(Window(), text.c_str());
-        m_settingText = false;
     } else {
         m_text = text;
         m_selection = {};

@@ -86,6 +86,65 @@ TEST_F(ControlEventsTest, MouseCoordinatesUseThePictureBoxOwnScale) {
     ole::DisconnectEvents(ole::Ptr<ole::Object>(picture), cookie);
 }
 
+// Every control that raises KeyPress, and the form with the focus itself, sees a character above
+// U+FFFF as its two UTF-16 halves, in turn.
+TEST_F(ControlEventsTest, KeyPressSeesACharacterAboveFFFFAsItsTwoHalves) {
+    const std::vector<int16_t> halves = {static_cast<int16_t>(0xD83D),
+                                         static_cast<int16_t>(0xDE00)}; // U+1F600
+    std::vector<int16_t> shown;
+    auto sink = ole::EventSink::Create();
+    sink->On(forms::eventid::KeyPress,
+             [&](std::span<ole::Variant> args) { shown.push_back(ole::CInt(args[0])); });
+    const auto typeInto = [&](const ole::Ptr<ole::Object>& source) {
+        shown.clear();
+        const uint32_t cookie = ole::ConnectEvents(source, sink);
+        win::test::typeText("\xF0\x9F\x98\x80");
+        win::test::pump();
+        ole::DisconnectEvents(source, cookie);
+    };
+    int serial = 0;
+    for (const char* progId : {"VB.CommandButton", "VB.CheckBox", "VB.OptionButton", "VB.ListBox",
+                               "VB.PictureBox", "VB.TextBox"}) {
+        const ole::Ptr<ole::Object> control(m_form->Add(progId, "ctl" + std::to_string(serial++)));
+        Let(control, "Visible", ole::Variant(true));
+        control->Invoke(control->GetIDsOfNames("SetFocus"), ole::DISPATCH_METHOD, {});
+        typeInto(control);
+        EXPECT_EQ(shown, halves) << progId;
+        m_form->RemoveAdded(ole::PtrCast<forms::Control>(control));
+    }
+    win::SetFocus(m_form->Window());
+    typeInto(ole::Ptr<ole::Object>(m_form));
+    EXPECT_EQ(shown, halves);
+}
+
+// A KeyPress that unloads the form ends the character there: its other half is not raised, by the
+// focused control or by the form itself.
+TEST_F(ControlEventsTest, AKeyPressThatUnloadsTheFormEndsTheCharacter) {
+    auto text = Site(TextBox::Create(), "txtName", {10, 10, 110, 31});
+    for (const bool onForm : {false, true}) {
+        m_form->Show(ole::Variant::Missing(), ole::Variant::Missing());
+        const ole::Ptr<ole::Object> source =
+            onForm ? ole::Ptr<ole::Object>(m_form) : ole::Ptr<ole::Object>(text);
+        if (onForm)
+            win::SetFocus(m_form->Window());
+        else
+            text->SetFocus();
+        int raised = 0;
+        auto sink = ole::EventSink::Create();
+        sink->On(forms::eventid::KeyPress, [&](std::span<ole::Variant>) {
+            ++raised;
+            m_form->UnloadForm();
+        });
+        const uint32_t cookie = ole::ConnectEvents(source, sink);
+        win::test::typeText("\xF0\x9F\x98\x80");
+        win::test::pump();
+        EXPECT_EQ(raised, 1) << onForm;
+        EXPECT_FALSE(m_form->IsLoaded()) << onForm;
+        EXPECT_EQ(text->Text(), "") << onForm;
+        ole::DisconnectEvents(source, cookie);
+    }
+}
+
 TEST_F(ControlEventsTest, SinksAttachAndDetachAtRunTime) {
     auto label = Site(Label::Create(), "lblText", {10, 10, 110, 30});
     int first = 0;

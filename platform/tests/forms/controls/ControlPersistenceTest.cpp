@@ -119,6 +119,31 @@ TEST_F(ControlPersistenceTest, AChangedFontIsStoredAndWinsOverTheNewContainers) 
     }
 }
 
+// A control that never had a font follows its form's, whatever that font's name holds: the save
+// stores no font and reports nothing, and the reloaded control follows its new form.
+TEST_F(ControlPersistenceTest, AFontFollowingTheFormIsNotStoredWhateverItsName) {
+    const auto latin1 = ole::Font::Create();
+    latin1->SetName("Caf\xE9");
+    m_form->SetFont(latin1);
+    for (const char* progId : {"VB.Label", "VB.CommandButton", "VB.TextBox"}) {
+        const auto sited = m_form->Add(progId, "ctlFollowing");
+        const auto bag = ole::PropertyBag::Create();
+        sited->WriteProperties(*bag);
+        EXPECT_TRUE(ole::TakeReportedErrors().empty()) << progId;
+        EXPECT_EQ(bag->Entries().Size(), 0u) << progId;
+        m_form->Remove("ctlFollowing");
+
+        const auto other = forms::Form::Create("frmOther");
+        other->Font()->SetName("Arial");
+        other->LoadForm();
+        const auto loaded = Make(progId);
+        loaded->ReadProperties(*ole::PropertyBag::FromBytes(bag->ToBytes()));
+        other->AddControl(loaded, "ctlLoaded", {}, {0, 0, 80, 24});
+        EXPECT_EQ(FontOf(loaded)->Name(), "Arial") << progId;
+        other->UnloadForm();
+    }
+}
+
 TEST_F(ControlPersistenceTest, AFontNameTheBagRefusesIsStoredAsItsNearestAndReportedOnce) {
     for (const char* progId : {"VB.CommandButton", "VB.Label"}) {
         const auto control = Make(progId);

@@ -3,6 +3,8 @@
 #include "platform/forms/controls/textbox/TextBox.h"
 #include "platform/win/controls/ControlConstants.h"
 
+#include <functional>
+
 namespace controlstest {
 namespace {
 
@@ -141,34 +143,77 @@ TEST_F(TextBoxTest, TypingCharactersFromU8000UpAddsEachOnce) {
     EXPECT_EQ(text->GetSelStart(), 4);
 }
 
-// A character above U+FFFF does not fit KeyAscii: it goes on as typed unless a handler changes it,
-// the form's when it previews the keys or the text box's.
-TEST_F(TextBoxTest, ACharacterAboveFFFFArrivesAsItselfUnlessAHandlerReplacesIt) {
-    bool replace = false;
-    auto sink = ole::EventSink::Create();
-    sink->On(forms::eventid::KeyPress, [&replace](std::span<ole::Variant> args) {
-        if (replace)
-            args[0].Deref() = ole::Variant(int16_t{'X'});
-    });
-    const ole::Ptr<ole::Object> form(m_form);
-    const uint32_t formCookie = ole::ConnectEvents(form, sink);
+// KeyAscii holds 16 bits, so a character above U+FFFF reaches KeyPress as its two UTF-16 halves,
+// each a KeyPress of its own: what the handlers leave is what enters, the form's when it previews
+// the keys or the text box's.
+TEST_F(TextBoxTest, ACharacterAboveFFFFIsDecidedOnInItsTwoHalves) {
+    constexpr int16_t kHigh = static_cast<int16_t>(0xD83D); // U+1F600's halves
+    constexpr int16_t kLow = static_cast<int16_t>(0xDE00);
+    const struct {
+        const char* what;
+        std::function<int16_t(int16_t)> handler; // the KeyAscii it leaves
+        const char* typed;
+        const char* entered;
+        std::vector<int16_t> shown;
+    } rows[] = {
+        {"digits only",
+         [](int16_t k) { return k >= '0' && k <= '9' ? k : int16_t{0}; },
+         "1\xF0\xA0\x80\x80"
+         "2\xF0\x90\x80\xB1"
+         "3\xF0\x9F\x98\x80"
+         "4",
+         "1234",
+         {'1', static_cast<int16_t>(0xD840), static_cast<int16_t>(0xDC00), '2',
+          static_cast<int16_t>(0xD800), static_cast<int16_t>(0xDC31), '3', kHigh, kLow, '4'}},
+        {"left as shown",
+         [](int16_t k) { return k; },
+         "\xF0\x9F\x98\x80",
+         "\xF0\x9F\x98\x80",
+         {kHigh, kLow}},
+        {"each half replaced",
+         [](int16_t) { return int16_t{'X'}; },
+         "\xF0\x9F\x98\x80",
+         "XX",
+         {kHigh, kLow}},
+        {"high half cancelled",
+         [](int16_t k) { return k == kHigh ? int16_t{0} : k; },
+         "\xF0\x9F\x98\x80",
+         "",
+         {kHigh, kLow}},
+        {"low half cancelled",
+         [](int16_t k) { return k == kLow ? int16_t{0} : k; },
+         "\xF0\x9F\x98\x80",
+         "",
+         {kHigh, kLow}},
+        {"high half replaced",
+         [](int16_t k) { return k == kHigh ? int16_t{'A'} : k; },
+         "\xF0\x9F\x98\x80",
+         "A",
+         {kHigh, kLow}},
+    };
+    int serial = 0;
     for (const bool preview : {false, true}) {
         m_form->SetKeyPreview(preview);
-        auto text =
-            Site(TextBox::Create(), preview ? "txtPreviewed" : "txtName", {10, 10, 110, 31});
-        text->SetFocus();
-        const ole::Ptr<ole::Object> source(text);
-        const uint32_t cookie = ole::ConnectEvents(source, sink);
-        replace = false;
-        win::test::typeText("\xF0\x9F\x98\x80");
-        win::test::pump();
-        replace = true;
-        win::test::typeText("\xF0\x9F\x98\x80");
-        win::test::pump();
-        EXPECT_EQ(text->Text(), "\xF0\x9F\x98\x80X") << preview;
-        ole::DisconnectEvents(source, cookie);
+        for (const auto& row : rows) {
+            auto text =
+                Site(TextBox::Create(), "txt" + std::to_string(serial++), {10, 10, 110, 31});
+            text->SetFocus();
+            std::vector<int16_t> shown;
+            auto sink = ole::EventSink::Create();
+            sink->On(forms::eventid::KeyPress, [&](std::span<ole::Variant> args) {
+                shown.push_back(ole::CInt(args[0]));
+                args[0].Deref() = ole::Variant(row.handler(shown.back()));
+            });
+            const ole::Ptr<ole::Object> source =
+                preview ? ole::Ptr<ole::Object>(m_form) : ole::Ptr<ole::Object>(text);
+            const uint32_t cookie = ole::ConnectEvents(source, sink);
+            win::test::typeText(row.typed);
+            win::test::pump();
+            EXPECT_EQ(text->Text(), row.entered) << row.what << " " << preview;
+            EXPECT_EQ(shown, row.shown) << row.what << " " << preview;
+            ole::DisconnectEvents(source, cookie);
+        }
     }
-    ole::DisconnectEvents(form, formCookie);
 }
 
 } // namespace

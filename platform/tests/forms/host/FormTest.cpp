@@ -97,6 +97,40 @@ TEST_F(FormTest, AnUnloadStartedFromTheUnloadEventsTearsTheFormDownOnce) {
     }
 }
 
+// Writes `cancel` into Unload's Cancel while it holds a value.
+class CancelWritingForm : public Form {
+public:
+    CancelWritingForm() : Form("frmWriter") {}
+    ole::Variant cancel;
+
+protected:
+    void OnEvent(ole::DISPID id, std::span<ole::Variant> args) override {
+        if (id == Unload && !cancel.IsEmpty())
+            args[0] = cancel;
+    }
+};
+
+TEST_F(FormTest, AnUnloadWhoseCancelCannotBeReadLeavesTheFormFreeToUnloadLater) {
+    for (const bool closeBox : {false, true}) {
+        auto form = ole::MakeObject<CancelWritingForm>();
+        form->Show(ole::Variant::Missing(), ole::Variant::Missing());
+        const auto unload = [&] {
+            if (closeBox)
+                win::SendMessageA(form->Window(), win::WM_CLOSE, 0, 0);
+            else
+                form->UnloadForm();
+        };
+        form->cancel = ole::Variant("abc");
+        EXPECT_EQ(ErrorOf(unload), closeBox ? 0 : ole::ERR_TYPE_MISMATCH) << closeBox;
+        EXPECT_EQ(win::test::CaughtExceptions().size(), closeBox ? 1u : 0u) << closeBox;
+        win::test::ClearCaughtExceptions();
+        EXPECT_TRUE(form->IsLoaded()) << closeBox;
+        form->cancel = ole::Variant();
+        unload();
+        EXPECT_FALSE(form->IsLoaded()) << closeBox;
+    }
+}
+
 TEST_F(FormTest, QueryUnloadCancelKeepsTheFormAndTheCloseBoxSaysSo) {
     auto form = ole::MakeObject<StubbornForm>();
     auto events = EventRecorder::Attach(form);
@@ -143,6 +177,24 @@ TEST_F(FormTest, UnloadingTheStartupFormEndsTheProgram) {
     });
     EXPECT_FALSE(ref.Get());
     EXPECT_EQ(created, 0);
+}
+
+// A form whose unload fails on the way does not stop the end: the forms after it go, the program
+// ends, and the caller hears of the failure.
+TEST_F(FormTest, TheProgramEndsPastAFormWhoseUnloadFails) {
+    auto main = Form::Create("frmMain");
+    auto writer = ole::MakeObject<CancelWritingForm>();
+    auto last = Form::Create("frmLast");
+    for (Form* form : {main.Get(), static_cast<Form*>(writer.Get()), last.Get()})
+        form->Show(ole::Variant::Missing(), ole::Variant::Missing());
+    FormSettings::SetStartupForm(main.Get());
+    writer->cancel = ole::Variant("abc");
+    EXPECT_EQ(ErrorOf([&] { main->UnloadForm(); }), ole::ERR_TYPE_MISMATCH);
+    EXPECT_FALSE(last->IsLoaded());
+    win::test::pump();
+    EXPECT_EQ(win::test::quitCode(), 0);
+    writer->cancel = ole::Variant();
+    writer->UnloadForm();
 }
 
 TEST_F(FormTest, FormRefGivesAFreshObjectAfterUnload) {

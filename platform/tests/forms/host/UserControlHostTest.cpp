@@ -402,6 +402,19 @@ TEST_F(HostTest, ControlsAddCreatesByProgIdHiddenAndRemoveTerminates) {
 
 namespace hosttest {
 
+// KeyAscii holds 16 bits: a user control sees a character above U+FFFF as its two halves.
+TEST_F(HostTest, AUserControlSeesACharacterAboveFFFFAsItsTwoHalves) {
+    auto probe = ProbeControl::Create();
+    TestHost host;
+    auto site = host.Host(probe, "ctlProbe", {0, 0, 50, 50});
+    host.Show();
+    site->SetFocus();
+    probe->log.clear();
+    win::test::typeText("\xF0\x9F\x98\x80");
+    win::test::pump();
+    EXPECT_EQ(probe->log, (Log{"KeyDown(231)", "KeyPress(-10179)", "KeyPress(-8704)"}));
+}
+
 TEST_F(HostTest, KeyPreviewGivesTheFormTheKeysFirst) {
     auto probe = ProbeControl::Create();
     TestHost host;

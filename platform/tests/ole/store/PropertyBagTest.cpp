@@ -106,9 +106,15 @@ TEST_F(PropertyBagTest, OnlyStorableValuesGetIn) {
     bag->WriteProperty("Kept", Variant(int32_t{1}), kNoDefault);
     EXPECT_EQ(ErrorOf([&] { bag->WriteProperty("C", Variant(Collection::Create()), kNoDefault); }),
               ERR_TYPE_MISMATCH);
-    // Even when it would equal its default: the write fails visibly.
+    // A value equal to its default is not stored, so nothing in it is refused: an object, text
+    // that is not UTF-8, a font named so.
     const Variant collection(Collection::Create());
-    EXPECT_EQ(ErrorOf([&] { bag->WriteProperty("C", collection, collection); }), ERR_TYPE_MISMATCH);
+    const auto latin1 = Font::Create();
+    latin1->SetName("Caf\xE9");
+    EXPECT_EQ(ErrorOf([&] { bag->WriteProperty("C", collection, collection); }), 0);
+    EXPECT_EQ(ErrorOf([&] { bag->WriteProperty("S", Variant("caf\xE9"), Variant("caf\xE9")); }), 0);
+    EXPECT_EQ(ErrorOf([&] { bag->WriteProperty("F", Variant(latin1), Variant(latin1->Clone())); }),
+              0);
     EXPECT_EQ(ErrorOf([&] { bag->WriteProperty("L", Variant::FromI8(1), kNoDefault); }),
               ERR_TYPE_MISMATCH);
     EXPECT_EQ(ErrorOf([&] { bag->WriteProperty("U", Variant::FromUI4(1), kNoDefault); }),
