@@ -95,6 +95,7 @@ std::string Quoted(std::string_view text) {
 win::HMODULE OpenLibrary(std::string_view name, std::string& why) {
     const std::string fileName = FileNameOf(name);
     std::string folders;
+    std::string unloadable;
     for (const std::string& folder : {ExecutableFolder(), PlatformFolder()}) {
         if (folder.empty()) {
             continue;
@@ -107,13 +108,16 @@ win::HMODULE OpenLibrary(std::string_view name, std::string& why) {
         if (const win::HMODULE module = win::LoadLibraryA(path.c_str())) {
             return module;
         }
-        why = path + " was found but did not load";
-        return {};
+        if (unloadable.empty()) {
+            unloadable = path;
+        }
     }
     if (const win::HMODULE module = win::LoadLibraryA(fileName.c_str())) {
         return module;
     }
-    why = fileName + " was looked for in " + folders + " and on the library search path";
+    why = unloadable.empty()
+              ? fileName + " was looked for in " + folders + " and on the library search path"
+              : unloadable + " was found but did not load";
     return {};
 }
 

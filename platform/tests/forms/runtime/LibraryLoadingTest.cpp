@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace runtimetest;
@@ -100,6 +101,19 @@ TEST_F(LibraryLoadingTest, FailuresToCreateNameTheProgIdAndTheLibrary) {
     EXPECT_EQ(ErrorTextOf([] { ControlLibraries::CreateObject("Loadprobe.Metre"); }),
               "711 Invalid class string: " + std::string(file) +
                   " registers no class \"Loadprobe.Metre\"");
+}
+
+// A file by the library's name that is no library is named as found, not as missing.
+TEST_F(LibraryLoadingTest, ALibraryFileThatDoesNotLoadIsNamed) {
+    char exe[4096] = {};
+    win::GetModuleFileNameA({}, exe, sizeof exe);
+    const std::filesystem::path file =
+        std::filesystem::path(exe).parent_path() / "libNotalibrary.so";
+    std::ofstream(file) << "not a shared object";
+    const std::string text = ErrorTextOf([] { ControlLibraries::Load("Notalibrary"); });
+    std::filesystem::remove(file);
+    EXPECT_EQ(text, "711 Invalid class string: no library \"Notalibrary\" could be loaded (" +
+                        file.string() + " was found but did not load)");
 }
 
 TEST_F(LibraryLoadingTest, ControlLibraryIsLoadedByProgIdAndStaysWhileItsObjectsLive) {
