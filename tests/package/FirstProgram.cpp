@@ -104,11 +104,11 @@ int main(int argc, char** argv) {
     win::test::pump();
     Check(ole::CStr(title->GetValue()) == "My form", "the title typed into the property list");
 
-    // The designer saves its layout; a failed save says why through DisplayError.
-    const std::string file =
-        (std::filesystem::temp_directory_path() / "first-program.layout").string();
-    Check(designer->SaveLayout(file) && std::filesystem::exists(file), "the layout saved");
+    // The designer saves its layout, here into the working folder; a failed save says why
+    // through DisplayError.
+    const std::string file = "first-program.layout";
     std::filesystem::remove(file);
+    Check(designer->SaveLayout(file) && std::filesystem::exists(file), "the layout saved");
     Check(!designer->SaveLayout("/no/such/folder/x.layout") && !reported.empty(),
           "a save that fails says why");
     std::printf("  %s\n", reported.c_str());
