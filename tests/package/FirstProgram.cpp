@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     std::string reported;
     const auto sink = ole::EventSink::Create();
     sink->On(ZORudeRuduvozu::EvDisplayError, [&](std::span<ole::Variant> args) {
-        reported = ole::CStr(args[0]);
+        reported = ole::CStr(args[0]) + " (error " + ole::CStr(args[1]) + ")";
         args[2].Deref() = ole::Variant(false); // no message box: we report it ourselves
     });
     const uint32_t cookie = ole::ConnectEvents(designerSite, sink);
