@@ -9,8 +9,10 @@
 
 #include "platform/Host.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 
