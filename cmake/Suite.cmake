@@ -13,16 +13,41 @@ function(suite_include_root target scope)
 endfunction()
 
 # Installs a library into the exported package (ControlSuite::<target>, the same name a project
-# that adds the suite as a subdirectory links) and the headers of the calling folder, tests
-# excepted, under the same relative path they have here.
+# that adds the suite as a subdirectory links). HEADERS (paths from the calling folder) are the
+# headers a host includes for it; they and what they include are installed (cmake/
+# InstallHeaders.cmake), the library's other headers are not. A static library is installed
+# without its debug information: a host links it into its own program, which would otherwise carry
+# tens of megabytes of the suite's line tables (the shared libraries keep theirs; `cmake --install
+# --strip` drops those too).
 function(suite_install target)
+    cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
     add_library(ControlSuite::${target} ALIAS ${target})
     install(TARGETS ${target} EXPORT ControlSuiteTargets
             LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
             ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY" AND CMAKE_STRIP)
+        install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-debug
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_LIBDIR}/$<TARGET_FILE_NAME:${target}>\"
+                      COMMAND_ERROR_IS_FATAL ANY)")
+    endif()
     file(RELATIVE_PATH folder ${ControlSuite_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-    install(DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/ DESTINATION ${SUITE_INSTALL_INCLUDEDIR}/${folder}
-            FILES_MATCHING PATTERN "*.h" PATTERN "tests" EXCLUDE)
+    foreach(header IN LISTS ARG_HEADERS)
+        if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+            message(FATAL_ERROR "suite_install(${target}): no header ${header}")
+        endif()
+        set_property(GLOBAL APPEND PROPERTY SUITE_HOST_HEADERS ${folder}/${header})
+    endforeach()
+endfunction()
+
+# Called once every library is declared: installs the host headers the libraries named and the
+# headers those include, under include/ControlSuite.
+function(suite_install_host_headers)
+    get_property(roots GLOBAL PROPERTY SUITE_HOST_HEADERS)
+    install(CODE "set(SUITE_SOURCE_DIR \"${ControlSuite_SOURCE_DIR}\")
+                  set(SUITE_HEADER_ROOTS \"${roots}\")
+                  set(SUITE_HEADER_DESTINATION \"${SUITE_INSTALL_INCLUDEDIR}\")
+                  include(\"${ControlSuite_SOURCE_DIR}/cmake/InstallHeaders.cmake\")")
 endfunction()
 
 # One gtest executable per test folder; CTest runs each test case in its own process. Nothing
@@ -40,9 +65,11 @@ endfunction()
 
 # A control library from every source under the calling folder. <name>_core is a static library
 # that tests link; lib<name>.so adds the four class-factory exports of library/<name>Library.cpp
-# and hides everything else. Both are installed. The tests (tests/*Test.cpp) become
-# <name in lower case>_tests and can load lib<name>.so from the library folder.
+# and hides everything else. Both are installed, with the HEADERS a host includes (suite_install).
+# The tests (tests/*Test.cpp) become <name in lower case>_tests and can load lib<name>.so from the
+# library folder.
 function(suite_add_control_library name)
+    cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/tests/")
     list(FILTER sources EXCLUDE REGEX "/library/${name}Library.cpp$")
@@ -52,7 +79,7 @@ function(suite_add_control_library name)
     add_library(${name}_core STATIC ${sources})
     target_link_libraries(${name}_core PUBLIC shared platform)
     suite_include_root(${name}_core PUBLIC)
-    suite_install(${name}_core)
+    suite_install(${name}_core HEADERS ${ARG_HEADERS})
 
     set(exports ${CMAKE_CURRENT_SOURCE_DIR}/library/${name}Library.cpp)
     if(EXISTS ${exports})

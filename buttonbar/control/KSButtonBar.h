@@ -16,6 +16,7 @@
 #include "platform/forms/controls/picturebox/PictureBox.h"
 #include "platform/forms/host/UserControl.h"
 #include "platform/ole/bag/BagWriter.h"
+#include "platform/ole/convert/Conversions.h"
 #include "platform/ole/font/Font.h"
 #include "platform/ole/picture/Picture.h"
 #include "platform/ole/typeinfo/ICategorizeProperties.h"

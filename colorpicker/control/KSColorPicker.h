@@ -4,6 +4,7 @@
 
 #include "platform/forms/controls/label/Label.h"
 #include "platform/forms/host/UserControl.h"
+#include "platform/ole/convert/Conversions.h"
 #include "platform/ole/font/Font.h"
 
 #include <array>

@@ -10,6 +10,7 @@
 
 #include "platform/forms/host/UserControl.h"
 #include "platform/ole/collection/Collection.h"
+#include "platform/ole/convert/Conversions.h"
 #include "platform/ole/object/WeakRef.h"
 #include "platform/ole/picture/Picture.h"
 #include "platform/win/WinTypes.h"

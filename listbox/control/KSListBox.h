@@ -6,6 +6,7 @@
 #include "platform/forms/controls/lists/ComboBox.h"
 #include "platform/forms/host/UserControl.h"
 #include "platform/ole/collection/Collection.h"
+#include "platform/ole/convert/Conversions.h"
 #include "platform/ole/font/Font.h"
 
 #include <cstdint>

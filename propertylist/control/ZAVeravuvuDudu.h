@@ -23,6 +23,7 @@
 #include "platform/forms/controls/textbox/TextBox.h"
 #include "platform/forms/host/UserControl.h"
 #include "platform/ole/collection/Collection.h"
+#include "platform/ole/convert/Conversions.h"
 #include "platform/ole/error/Error.h"
 #include "platform/ole/event/EventSink.h"
 #include "platform/ole/font/Font.h"

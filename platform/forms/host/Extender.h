@@ -120,4 +120,17 @@ private:
     bool m_default = false;
 };
 
+// The C++ object of a sited user control, from what a host holds (the extender that Form::Add,
+// FindControl and event arguments give, as any pointer): null when `sited` is no extender, its
+// control has terminated, or it is no T made by the caller's copy of T. A program that links a
+// control's core and lets the registry load the control's library holds the library's copy,
+// whose class table is not T::Info(): calling the program's code on it would run two copies of
+// the class against one object, so it is refused; <Class>::Register() makes the program's own.
+template <class T, class U>
+ole::Ptr<T> InnerAs(const ole::Ptr<U>& sited) {
+    const auto* extender = dynamic_cast<const Extender*>(sited.Get());
+    ole::Ptr<T> inner = extender ? ole::PtrCast<T>(extender->Inner()) : nullptr;
+    return inner && &inner->GetClassInfo() == &T::Info() ? inner : nullptr;
+}
+
 } // namespace forms

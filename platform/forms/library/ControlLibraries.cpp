@@ -77,9 +77,30 @@ std::string FindLibraryFile(const std::string& folder, std::string_view fileName
     return {};
 }
 
-win::HMODULE OpenLibrary(std::string_view name) {
-    const std::string fileName = "lib" + std::string(name) + ".so";
+std::string FileNameOf(std::string_view name) {
+    return "lib" + std::string(name) + ".so";
+}
+
+// 711 with what was looked for, so a mistyped name or a library in the wrong place shows itself.
+[[noreturn]] void InvalidClass(const std::string& why) {
+    ole::RaiseError(ole::ERR_INVALID_CLASS_STRING,
+                    ole::RuntimeErrorText(ole::ERR_INVALID_CLASS_STRING) + ": " + why);
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+// Null with `why` set when neither folder nor the library search path gives a library that loads.
+win::HMODULE OpenLibrary(std::string_view name, std::string& why) {
+    const std::string fileName = FileNameOf(name);
+    std::string folders;
+    std::string unloadable;
     for (const std::string& folder : {ExecutableFolder(), PlatformFolder()}) {
+        if (folder.empty()) {
+            continue;
+        }
+        folders += (folders.empty() ? "" : ", ") + folder;
         const std::string path = FindLibraryFile(folder, fileName);
         if (path.empty()) {
             continue;
@@ -87,17 +108,30 @@ win::HMODULE OpenLibrary(std::string_view name) {
         if (const win::HMODULE module = win::LoadLibraryA(path.c_str())) {
             return module;
         }
+        if (unloadable.empty()) {
+            unloadable = path;
+        }
     }
-    return win::LoadLibraryA(fileName.c_str());
+    if (const win::HMODULE module = win::LoadLibraryA(fileName.c_str())) {
+        return module;
+    }
+    why = unloadable.empty()
+              ? fileName + " was looked for in " + folders + " and on the library search path"
+              : unloadable + " was found but did not load";
+    return {};
 }
 
-// "Rowbox" for ".../libRowbox.so"; `fallback` when the file name is not of that shape.
-std::string NameFromFile(win::HMODULE module, std::string_view fallback) {
+std::string FileOf(win::HMODULE module) {
     std::string path(4096, '\0');
     const win::DWORD n =
         win::GetModuleFileNameA(module, path.data(), static_cast<win::DWORD>(path.size()));
     path.resize(n < path.size() ? n : 0);
-    const std::string file = std::filesystem::path(path).filename().string();
+    return path;
+}
+
+// "Rowbox" for ".../libRowbox.so"; `fallback` when the file name is not of that shape.
+std::string NameFromFile(win::HMODULE module, std::string_view fallback) {
+    const std::string file = std::filesystem::path(FileOf(module)).filename().string();
     if (file.size() > 6 && file.starts_with("lib") && file.ends_with(".so") &&
         base::EqualsNoCase(std::string_view(file).substr(3, file.size() - 6), fallback)) {
         return file.substr(3, file.size() - 6);
@@ -105,10 +139,8 @@ std::string NameFromFile(win::HMODULE module, std::string_view fallback) {
     return std::string(fallback);
 }
 
-[[noreturn]] void CannotLoad(std::string_view library) {
-    ole::RaiseError(ole::ERR_INVALID_CLASS_STRING,
-                    ole::RuntimeErrorText(ole::ERR_INVALID_CLASS_STRING) + ": no library \"" +
-                        std::string(library) + "\" could be loaded");
+[[noreturn]] void CannotLoad(std::string_view library, const std::string& why) {
+    InvalidClass("no library " + Quoted(library) + " could be loaded (" + why + ")");
 }
 
 // Its factories live in its code: they are withdrawn before the code goes.
@@ -140,23 +172,26 @@ win::HMODULE ControlLibraries::Load(std::string_view libraryName) {
         return loaded->module;
     }
     if (libraryName.empty() || libraryName.find('/') != std::string_view::npos) {
-        CannotLoad(libraryName);
+        CannotLoad(libraryName, "a library name is one word without a folder");
     }
-    const win::HMODULE module = OpenLibrary(libraryName);
+    std::string why;
+    const win::HMODULE module = OpenLibrary(libraryName, why);
     if (!module) {
-        CannotLoad(libraryName);
+        CannotLoad(libraryName, why);
     }
     const ServerExport registerServer = Export(module, "DllRegisterServer");
     if (registerServer == nullptr) {
+        why = FileOf(module) + " exports no DllRegisterServer";
         win::FreeLibrary(module);
-        CannotLoad(libraryName);
+        CannotLoad(libraryName, why);
     }
     // The file's own spelling names the component: "rowbox.kslistbox" still titles "Rowbox".
     const std::string name = NameFromFile(module, libraryName);
     App::Component(name, module);
     if (ole::Failed(registerServer())) {
+        why = FileOf(module) + " failed to register its classes";
         win::FreeLibrary(module);
-        CannotLoad(libraryName);
+        CannotLoad(libraryName, why);
     }
     Libraries().push_back(LoadedLibrary{name, module});
     return module;
@@ -166,13 +201,13 @@ ole::Ptr<ole::Object> ControlLibraries::CreateObject(std::string_view progId) {
     if (!ole::ClassRegistry::Find(progId)) {
         const std::string_view library = LibraryNameOf(progId);
         if (library.empty() || progId.size() == library.size() + 1) {
-            ole::RaiseError(ole::ERR_INVALID_CLASS_STRING);
+            InvalidClass(Quoted(progId) + " is not a ProgID (Library.Class)");
         }
         // The standard controls live in this library itself; anything else is loaded from disk.
         if (base::EqualsNoCase(library, "VB")) {
             RegisterStandardControls();
-        } else {
-            Load(library);
+        } else if (const win::HMODULE module = Load(library); !ole::ClassRegistry::Find(progId)) {
+            InvalidClass(FileOf(module) + " registers no class " + Quoted(progId));
         }
     }
     return ole::ClassRegistry::Create(progId);

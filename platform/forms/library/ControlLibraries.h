@@ -20,13 +20,15 @@ namespace forms {
 class ControlLibraries {
 public:
     // Loads the library (once; later calls return the same module) and registers its classes;
-    // the library's App gets its file's folder as Path. 711 (with the library's name in the
-    // description) when no such library loads, it lacks DllRegisterServer or registration fails.
+    // the library's App gets its file's folder as Path. 711 when no such library loads, it lacks
+    // DllRegisterServer or registration fails; the description names the library, and the file
+    // and folders looked in or the file that failed.
     static win::HMODULE Load(std::string_view libraryName);
 
     // Creates an object by ProgID ("Rowbox.KSListBox"). A class the registry already knows is
     // created at once; otherwise the library named by the ProgID's first part is loaded first.
-    // 711 when the ProgID is malformed, its library cannot be loaded or does not register it.
+    // 711 when the ProgID is malformed, its library cannot be loaded or does not register it; the
+    // description names the ProgID, or the library as Load does.
     static ole::Ptr<ole::Object> CreateObject(std::string_view progId);
 
     // Unregisters and unloads every library that can unload now; returns how many went.

@@ -40,12 +40,23 @@ void ForgetClasses() {
 
 [[maybe_unused]] const bool g_resetAdded = (win::test::AddResetStep(&ForgetClasses), true);
 
-Ptr<Object> CreateFrom(const ClassRegistration* registration) {
+// 711 and 5 name what was asked for: a mistyped ProgID is found at once in the message.
+[[noreturn]] void InvalidClass(const std::string& why) {
+    RaiseError(ERR_INVALID_CLASS_STRING, RuntimeErrorText(ERR_INVALID_CLASS_STRING) + ": " + why);
+}
+
+// `asked` is the ProgID, quoted, or the class id, in braces.
+Ptr<Object> CreateFrom(const ClassRegistration* registration, const std::string& asked) {
     if (!registration)
-        RaiseError(ERR_INVALID_CLASS_STRING);
+        InvalidClass("no class is registered as " + asked);
     if (!registration->flags.creatable || !registration->factory)
-        RaiseError(ERR_INVALID_CALL);
+        RaiseError(ERR_INVALID_CALL,
+                   RuntimeErrorText(ERR_INVALID_CALL) + ": " + asked + " cannot be created");
     return registration->factory();
+}
+
+std::string Quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
 }
 
 } // namespace
@@ -85,14 +96,14 @@ Ptr<Object> ClassRegistry::Create(std::string_view progIdOrClassId) {
     if (!progIdOrClassId.empty() && progIdOrClassId.front() == '{') {
         const auto classId = Guid::Parse(progIdOrClassId);
         if (!classId)
-            RaiseError(ERR_INVALID_CLASS_STRING);
+            InvalidClass(Quoted(progIdOrClassId) + " is not a class id");
         return Create(*classId);
     }
-    return CreateFrom(Find(progIdOrClassId));
+    return CreateFrom(Find(progIdOrClassId), Quoted(progIdOrClassId));
 }
 
 Ptr<Object> ClassRegistry::Create(const Guid& classId) {
-    return CreateFrom(Find(classId));
+    return CreateFrom(Find(classId), classId.ToString());
 }
 
 void RegisterClass(std::string progId, const Guid& classId, ClassFactoryFunction factory,

@@ -38,8 +38,8 @@ public:
     static void Unregister(const Guid& classId);
     static const ClassRegistration* Find(std::string_view progId);
     static const ClassRegistration* Find(const Guid& classId);
-    // 711 for an unknown ProgID or CLSID; 5 when the class is not creatable. A ProgID in braces is
-    // read as a CLSID.
+    // 711 for an unknown ProgID or CLSID; 5 when the class is not creatable; the description
+    // names the ProgID or CLSID asked for. A ProgID in braces is read as a CLSID.
     static Ptr<Object> Create(std::string_view progIdOrClassId);
     static Ptr<Object> Create(const Guid& classId);
 };

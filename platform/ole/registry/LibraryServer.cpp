@@ -33,7 +33,9 @@ const LibraryServer::ServedClass* LibraryServer::FindClass(const Guid& classId) 
 Ptr<Object> LibraryServer::CreateInstance(const Guid& classId) {
     const ServedClass* served = FindClass(classId);
     if (!served)
-        RaiseError(ERR_INVALID_CLASS_STRING);
+        RaiseError(ERR_INVALID_CLASS_STRING, RuntimeErrorText(ERR_INVALID_CLASS_STRING) + ": " +
+                                                 m_name + " serves no class id " +
+                                                 classId.ToString());
     Ptr<Object> object = served->factory();
     if (object)
         m_objects.push_back(PtrOfObject(object));

@@ -39,6 +39,28 @@ protected:
     ole::Variant ext;
 };
 
+// A ProbeControl made by another copy of its code, as a control library's copy is: the same
+// class to dynamic_cast, another class table.
+class LibraryCopy : public ProbeControl {
+public:
+    const ole::ClassInfo& GetClassInfo() const override {
+        static const ole::ClassInfo info =
+            ole::ClassBuilder<LibraryCopy>("ProbeControl").Library("ProbeLib").Build();
+        return info;
+    }
+};
+
+TEST_F(ExtenderTest, InnerAsGivesTheSitedControlsOwnClass) {
+    EXPECT_EQ(forms::InnerAs<ProbeControl>(site), probe);
+    EXPECT_EQ(forms::InnerAs<ProbeControl>(host->GetForm().FindControl("ctlProbe")), probe);
+    EXPECT_EQ(forms::InnerAs<ProbeControl>(ole::Ptr<ole::Object>(probe)), nullptr);
+    EXPECT_EQ(forms::InnerAs<forms::Form>(site), nullptr);
+    const auto copy = host->Host(ole::MakeObject<LibraryCopy>(), "ctlCopy", {10, 80, 110, 120});
+    EXPECT_EQ(forms::InnerAs<ProbeControl>(copy), nullptr);
+    host->Unload();
+    EXPECT_EQ(forms::InnerAs<ProbeControl>(site), nullptr);
+}
+
 TEST_F(ExtenderTest, ContractIdsAndNamesReachTheSameMembers) {
     EXPECT_EQ(site->GetIDsOfNames("Visible"), static_cast<ole::DISPID>(0x80010007));
     EXPECT_EQ(site->GetIDsOfNames("move"), static_cast<ole::DISPID>(0x80011002));

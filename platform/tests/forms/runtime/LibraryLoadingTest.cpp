@@ -12,11 +12,17 @@
 #include "platform/ole/registry/LibraryServer.h"
 #include "platform/win/kernel/Modules.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 using namespace runtimetest;
 using forms::ControlLibraries;
+using testing::EndsWith;
+using testing::StartsWith;
+using testsupport::ErrorOf;
 using testsupport::ErrorTextOf;
 
 namespace {
@@ -65,16 +71,49 @@ TEST_F(LibraryLoadingTest, StaticallyRegisteredClassesAreCreatedWithoutLoadingAn
     StaticServer().UnregisterServer();
 
     // Without a registration and without a library there is nothing to create.
-    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::CreateObject("Staticlib.Gauge"); }),
-              "711 Invalid class string: no library \"Staticlib\" could be loaded");
-    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::CreateObject("NoLibraryPart"); }),
-              "711 Invalid class string");
-    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::CreateObject("Trailing."); }),
-              "711 Invalid class string");
-    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::Load("../escape"); }).substr(0, 3), "711");
+    EXPECT_EQ(ErrorOf([] { ControlLibraries::CreateObject("Staticlib.Gauge"); }), 711);
+    EXPECT_EQ(ErrorOf([] { ControlLibraries::Load("../escape"); }), 711);
     EXPECT_FALSE(ControlLibraries::IsLoaded("Staticlib"));
     EXPECT_EQ(forms::LibraryNameOf("Rowbox.KSListBox"), "Rowbox");
     EXPECT_EQ(forms::LibraryNameOf("Rowbox"), "");
+}
+
+// Each failure names what was asked for and where it was looked for.
+TEST_F(LibraryLoadingTest, FailuresToCreateNameTheProgIdAndTheLibrary) {
+    const std::string missing =
+        ErrorTextOf([] { ControlLibraries::CreateObject("Staticlib.Gauge"); });
+    EXPECT_THAT(missing, StartsWith("711 Invalid class string: no library \"Staticlib\" could be "
+                                    "loaded (libStaticlib.so was looked for in /"));
+    EXPECT_THAT(missing, EndsWith(" and on the library search path)"));
+    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::CreateObject("NoLibraryPart"); }),
+              "711 Invalid class string: \"NoLibraryPart\" is not a ProgID (Library.Class)");
+    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::CreateObject("Trailing."); }),
+              "711 Invalid class string: \"Trailing.\" is not a ProgID (Library.Class)");
+    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::Load("../escape"); }),
+              "711 Invalid class string: no library \"../escape\" could be loaded (a library name "
+              "is one word without a folder)");
+    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::CreateObject("VB.NoSuchThing"); }),
+              "711 Invalid class string: no class is registered as \"VB.NoSuchThing\"");
+
+    // The library loads but makes no such class.
+    char file[4096] = {};
+    win::GetModuleFileNameA(ControlLibraries::Load("Loadprobe"), file, sizeof file);
+    EXPECT_EQ(ErrorTextOf([] { ControlLibraries::CreateObject("Loadprobe.Metre"); }),
+              "711 Invalid class string: " + std::string(file) +
+                  " registers no class \"Loadprobe.Metre\"");
+}
+
+// A file by the library's name that is no library is named as found, not as missing.
+TEST_F(LibraryLoadingTest, ALibraryFileThatDoesNotLoadIsNamed) {
+    char exe[4096] = {};
+    win::GetModuleFileNameA({}, exe, sizeof exe);
+    const std::filesystem::path file =
+        std::filesystem::path(exe).parent_path() / "libNotalibrary.so";
+    std::ofstream(file) << "not a shared object";
+    const std::string text = ErrorTextOf([] { ControlLibraries::Load("Notalibrary"); });
+    std::filesystem::remove(file);
+    EXPECT_EQ(text, "711 Invalid class string: no library \"Notalibrary\" could be loaded (" +
+                        file.string() + " was found but did not load)");
 }
 
 TEST_F(LibraryLoadingTest, ControlLibraryIsLoadedByProgIdAndStaysWhileItsObjectsLive) {

@@ -16,6 +16,7 @@ using namespace ole;
 using coretest::GizmosServer;
 using coretest::Showcase;
 using testsupport::ErrorOf;
+using testsupport::ErrorTextOf;
 
 namespace {
 
@@ -42,6 +43,22 @@ TEST_F(RegistryTest, ClassesAreCreatedByProgIdOrClassId) {
     EXPECT_EQ(ErrorOf([] { ClassRegistry::Create("Gizmos.Showcase"); }), 5);
     ClassRegistry::Unregister(clsid);
     EXPECT_EQ(ClassRegistry::Find("Gizmos.Showcase"), nullptr);
+}
+
+// A failure names the ProgID or class id asked for, so a mistyped one shows itself.
+TEST_F(RegistryTest, AClassThatCannotBeMadeIsNamed) {
+    EXPECT_EQ(ErrorTextOf([] { ClassRegistry::Create("Gizmos.Nothing"); }),
+              "711 Invalid class string: no class is registered as \"Gizmos.Nothing\"");
+    EXPECT_EQ(ErrorTextOf([] { ClassRegistry::Create("{not a guid}"); }),
+              "711 Invalid class string: \"{not a guid}\" is not a class id");
+    const Guid clsid = Guid::FromString(coretest::kShowcaseClsid);
+    EXPECT_EQ(ErrorTextOf([&] { ClassRegistry::Create(clsid); }),
+              "711 Invalid class string: no class is registered as " + clsid.ToString());
+    ClassFlags notCreatable;
+    notCreatable.creatable = false;
+    RegisterClass("Gizmos.Showcase", clsid, nullptr, &Showcase::Info(), notCreatable);
+    EXPECT_EQ(ErrorTextOf([] { ClassRegistry::Create("gizmos.showcase"); }),
+              "5 Invalid procedure call or argument: \"gizmos.showcase\" cannot be created");
 }
 
 TEST_F(RegistryTest, APlatformResetForgetsRegisteredClassesAndRestoresTheBuiltIns) {
