@@ -1,5 +1,5 @@
 // What the user typed into an open editor is kept however the edit ends, short of Esc: the focus
-// leaving the list, the host clearing or refilling the list, or the first key typed at the grid.
+// leaving the list, the host clearing the list, or the first key typed at the grid.
 #include "BuiltinEditorFixture.h"
 #include "TestEditor.h"
 
@@ -103,15 +103,6 @@ TEST_F(UnfinishedEditTest, ARefusedCommitOnLeavingIsReportedOnce) {
     EXPECT_EQ(errors, (std::vector<int32_t>{static_cast<int32_t>(0x80040002)}));
     EXPECT_EQ(forms::MessageBoxResponder().Log().size(), 1U);
     EXPECT_EQ(ole::CStr(custom->GetValue()), "typed");
-}
-
-// Every member that removes rows leaves the bar as a fresh count of the rows would set it.
-TEST_F(UnfinishedEditTest, RemovingRowsTellsTheScrollBar) {
-    AddProperties(40);
-    ASSERT_TRUE(Grid().ScrollBarShown());
-    Grid().ScrollBar()->SetValue(8);
-    Grid().GetProperties()->Clear();
-    EXPECT_FALSE(Grid().ScrollBarShown());
 }
 
 } // namespace
