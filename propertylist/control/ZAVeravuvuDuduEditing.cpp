@@ -95,9 +95,9 @@ void ZAVeravuvuDudu::OnExitFocus() {
     const win::HWND focus = win::GetFocus();
     if (!focus || HoldsWindow(focus))
         return;
-    // The list and colour editors store every pick at once and hold nothing unstored; their
-    // drop-downs take the focus while the edit goes on.
-    if (IsOpenEditor("INTERNAL_9") || IsOpenEditor("INTERNAL_10"))
+    // The colour editor stores every pick at once and holds nothing unstored; its picker's
+    // drop-down, a window of its own, takes the focus while the edit goes on.
+    if (IsOpenEditor("INTERNAL_10"))
         return;
     CommitActiveEditor();
 }

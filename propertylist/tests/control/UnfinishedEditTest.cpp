@@ -77,6 +77,29 @@ TEST_F(UnfinishedEditTest, NoKeyTypedAtTheGridIsLost) {
     EXPECT_EQ(Caption(), "x");
 }
 
+// The host may refill the list or unload its form from the ValidateValue of a commit the focus
+// leaving started; the commit ends cleanly either way.
+TEST_F(UnfinishedEditTest, TheHostMayReloadOrUnloadFromTheLeavingCommit) {
+    OnEvent(ZAVeravuvuDudu::EvValidateValue, [this](std::span<ole::Variant>) {
+        Grid().GetProperties()->Clear();
+        Add("Reloaded", ole::Variant("r"), shared::ksTextEditor);
+    });
+    TypeIntoCaption("Hello");
+    Host().Click("Command1");
+    EXPECT_FALSE(Grid().ActiveEditor());
+    EXPECT_EQ(Grid().GetProperties()->Count(), 1);
+    EXPECT_EQ(win::GetFocus(), Host().GetForm().FindControl("Command1")->Window());
+
+    caption = Add("Caption", ole::Variant("old"), shared::ksTextEditor);
+    OnEvent(ZAVeravuvuDudu::EvValidateValue, [this](std::span<ole::Variant>) { Unload(); });
+    TypeIntoCaption("Bye");
+    // The host goes with the form: the click is aimed before.
+    const win::POINT button = Host().ScreenPointOf("Command1");
+    win::test::click(button);
+    win::test::pump();
+    EXPECT_FALSE(GridObject());
+}
+
 // A commit the editor refuses as the focus leaves is reported once, closes the edit and leaves
 // the focus where the user put it; the next edit that loses the focus is stored.
 TEST_F(UnfinishedEditTest, ARefusedCommitOnLeavingIsReportedOnce) {
