@@ -63,6 +63,19 @@ TEST_F(UnfinishedEditTest, ClearingTheListCommitsFirst) {
     EXPECT_FALSE(Grid().ActiveEditor());
 }
 
+// A host removing the row itself from the ValidateValue of that commit removes it once.
+TEST_F(UnfinishedEditTest, RemovingTheRowCommitsFirst) {
+    OnEvent(ZAVeravuvuDudu::EvValidateValue, [this](std::span<ole::Variant>) {
+        Grid().GetProperties()->Remove(ole::Variant(caption->GetInternalKey()));
+    });
+    TypeIntoCaption("Hello");
+    ClearEvents();
+    Grid().GetProperties()->Remove(ole::Variant(caption->GetInternalKey()));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"ValidateValue", "PropertyDeleted"}));
+    EXPECT_EQ(Grid().GetProperties()->Count(), 1);
+    EXPECT_FALSE(Grid().ActiveEditor());
+}
+
 TEST_F(UnfinishedEditTest, NoKeyTypedAtTheGridIsLost) {
     // Opened from a click on the name: the focus stays on the grid.
     ClickCell(caption, true);
