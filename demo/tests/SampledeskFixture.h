@@ -9,6 +9,9 @@
 #include "demo/forms/frmProperties.h"
 
 #include "buttonbar/control/KSButtonBar.h"
+#include "buttonbar/model/CButton.h"
+#include "buttonbar/model/CButtons.h"
+#include "buttonbar/model/CGroup.h"
 #include "formdesigner/control/ZORudeRuduvozu.h"
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
@@ -21,6 +24,8 @@
 #include "platform/forms/menu/FormMenuBar.h"
 #include "platform/win/WinTypes.h"
 #include "platform/win/test/TestApi.h"
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
 #include <string>
@@ -99,8 +104,8 @@ protected:
         win::test::click(Surface(), pt);
         win::test::pump();
     }
-    // Clicks the row's value, replaces the text the editor shows and presses Enter.
-    void EditRow(const std::string& name, std::string_view text) {
+    // Clicks the row's value and replaces the text the editor shows, leaving the edit open.
+    void TypeIntoRow(const std::string& name, std::string_view text) {
         const auto row = Row(name);
         ASSERT_TRUE(row) << name;
         const win::RECT cell = row->ValueRect();
@@ -109,8 +114,31 @@ protected:
         win::test::keyPress(win::VK_HOME);
         win::test::keyPress(win::VK_END, win::test::Modifiers::Shift);
         win::test::typeText(text);
+        win::test::pump();
+    }
+    // The same, then Enter.
+    void EditRow(const std::string& name, std::string_view text) {
+        TypeIntoRow(name, text);
         win::test::keyPress(win::VK_RETURN);
         win::test::pump();
+    }
+    static shelfstrip::KSButtonBar& Bar(const ole::Ptr<forms::Control>& site) {
+        return *ole::PtrCast<shelfstrip::KSButtonBar>(ole::PtrCast<forms::Extender>(site)->Inner());
+    }
+    // Clicks the centre of the bar's button with this caption.
+    static void Press(shelfstrip::KSButtonBar& bar, const std::string& caption) {
+        const auto buttons = bar.GetActiveGroup()->GetButtons();
+        for (int32_t i = 1; i <= buttons->Count(); ++i) {
+            const auto button = buttons->Item(ole::Variant(i));
+            if (button->GetCaption() == caption) {
+                const win::RECT& r = button->Bounds();
+                win::test::click(bar.ButtonsBox()->Window(),
+                                 {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+                win::test::pump();
+                return;
+            }
+        }
+        FAIL() << "no button " << caption;
     }
     std::vector<std::string> Boxes() {
         std::vector<std::string> boxes;

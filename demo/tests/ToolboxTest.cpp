@@ -47,26 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, ToolChangeTest,
 
 class ToolboxTest : public SampledeskFixture {
 protected:
-    static shelfstrip::KSButtonBar& Bar(const ole::Ptr<forms::Control>& site) {
-        return *ole::PtrCast<shelfstrip::KSButtonBar>(ole::PtrCast<forms::Extender>(site)->Inner());
-    }
     shelfstrip::KSButtonBar& ToolBox() { return Bar(program->Main()->m_ToolBox()); }
     shelfstrip::KSButtonBar& MenuToolbar() { return Bar(program->Main()->m_MenuToolbar()); }
-    // Clicks the centre of the bar's button with this caption.
-    static void Press(shelfstrip::KSButtonBar& bar, const std::string& caption) {
-        const auto buttons = bar.GetActiveGroup()->GetButtons();
-        for (int32_t i = 1; i <= buttons->Count(); ++i) {
-            const auto button = buttons->Item(ole::Variant(i));
-            if (button->GetCaption() == caption) {
-                const win::RECT& r = button->Bounds();
-                win::test::click(bar.ButtonsBox()->Window(),
-                                 {(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-                win::test::pump();
-                return;
-            }
-        }
-        FAIL() << "no button " << caption;
-    }
     std::string SelectedTool() {
         const auto selected = ToolBox().GetSelectedButton();
         return selected ? selected->GetCaption() : "";

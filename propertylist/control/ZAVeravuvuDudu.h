@@ -298,6 +298,7 @@ public:
     void NodeExpandedChanged(CNode& node) override;
     int32_t PropertyBackColor() const override { return m_settings.propertyBackColor; }
     int32_t PropertyForeColor() const override { return m_settings.propertyForeColor; }
+    void PropertiesLeaving(const CProperty* property) override;
     void PropertyChanged(CProperty& aProperty) override;
     win::LRESULT WindowMsgListener(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,
                                    win::LPARAM lParam, bool& bRouteToOriginal) override;
@@ -314,6 +315,8 @@ protected:
     void OnResize() override;
     void OnAmbientChanged(const std::string& name) override;
     void OnTerminate() override;
+    // The focus left the control for another window: the open edit is stored.
+    void OnExitFocus() override;
 
 private:
     // ---- Life cycle ----
@@ -518,6 +521,18 @@ private:
     // The open editor after a change of the control font: font again, then placed again.
     void ReapplyEditorFont();
     void OnCustomDialogRequest();
+    // True where the focus stays with an edit: the control's windows, the windows they own (a
+    // drop-down) and the windows over its form (an editor's dialog, a message box), which give
+    // the focus back when they close.
+    bool HoldsWindow(win::HWND hwnd) const;
+    // The end of an edit gives the grid the focus unless the user has put it elsewhere.
+    void FocusGridUnlessMovedAway();
+    // A character typed at the grid whose key moved the focus into the open editor goes on to it.
+    bool PassCharToEditor(win::WPARAM wParam, win::LPARAM lParam);
+    // Set while CommitActiveEditor runs (its error box takes the focus) and while the host answers
+    // the custom-dialog request (its dialog takes the focus): the focus leaving commits nothing.
+    int32_t m_committing = 0;
+    int32_t m_askingHost = 0;
     void OnTextEditorKeyPress(ole::Variant& keyAscii);
     void OnListEditorChange();
     void OnColorEditorSelectedColorChanged();

@@ -4,6 +4,7 @@
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"
+#include "propertylist/control/ScopedCount.h"
 #include "propertylist/editors/BuiltinEditor.h"
 #include "propertylist/model/rows/SameValue.h"
 
@@ -44,6 +45,7 @@ bool ZAVeravuvuDudu::CommitActiveEditor() {
         return true;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     const ole::Ptr<CEditor> editor = m_ActiveEditor;
+    const ScopedCount committing(m_committing);
     try {
         // Commit ends the edit through the listener before it returns; a failure while storing
         // is reported there, so only the editor's own refusal arrives here.
@@ -57,9 +59,55 @@ bool ZAVeravuvuDudu::CommitActiveEditor() {
     ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
     if (m_ActiveEditor.Get() == editor.Get())
         m_ActiveEditor = nullptr;
-    if (win::IsWindow(m_GridWnd))
-        win::SetFocus(m_GridWnd);
+    FocusGridUnlessMovedAway();
     return false;
+}
+
+void ZAVeravuvuDudu::FocusGridUnlessMovedAway() {
+    const win::HWND focus = win::GetFocus();
+    if (win::IsWindow(m_GridWnd) && (!focus || HoldsWindow(focus)))
+        win::SetFocus(m_GridWnd);
+}
+
+bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd) const {
+    const win::HWND surface = hWnd();
+    const win::HWND form = win::GetAncestor(surface, win::GA_ROOT);
+    bool owned = false;
+    // A child goes up to its parent, a top-level window to its owner.
+    for (int depth = 0; hwnd && depth < 64; ++depth) {
+        if (hwnd == surface || (owned && hwnd == form))
+            return true;
+        if ((win::GetWindowLongA(hwnd, win::GWL_STYLE) & win::WS_CHILD) != 0) {
+            hwnd = win::GetAncestor(hwnd, win::GA_PARENT);
+        } else {
+            hwnd = win::GetWindow(hwnd, win::GW_OWNER);
+            owned = true;
+        }
+    }
+    return false;
+}
+
+void ZAVeravuvuDudu::OnExitFocus() {
+    if (m_released || !m_ActiveEditor || m_committing > 0 || m_askingHost > 0)
+        return;
+    // Focus going nowhere (the form hidden or unloading, the program left) moves it to no other
+    // window: the edit stays open for the user's return.
+    const win::HWND focus = win::GetFocus();
+    if (!focus || HoldsWindow(focus))
+        return;
+    // The colour editor stores every pick at once and holds nothing unstored; its picker's
+    // drop-down, a window of its own, takes the focus while the edit goes on.
+    if (IsOpenEditor("INTERNAL_10"))
+        return;
+    CommitActiveEditor();
+}
+
+void ZAVeravuvuDudu::PropertiesLeaving(const CProperty* property) {
+    if (m_released || !m_ActiveEditor || !m_EditNode)
+        return;
+    if (property && NodeProperty(m_EditNode->Key()).Get() != property)
+        return;
+    CommitActiveEditor();
 }
 
 namespace {
@@ -175,8 +223,7 @@ void ZAVeravuvuDudu::EndEdit(const ole::Ptr<CEditor>& anEditor, bool bCancel) {
             ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
         return;
     }
-    if (win::IsWindow(m_GridWnd))
-        win::SetFocus(m_GridWnd);
+    FocusGridUnlessMovedAway();
     ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
 }
 

@@ -5,6 +5,7 @@
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
 #include "propertylist/control/GridGeometry.h"
+#include "propertylist/control/ScopedCount.h"
 #include "propertylist/editors/BuiltinEditors.h"
 #include "propertylist/editors/CCusDialogListener.h"
 #include "propertylist/editors/EditorChildEvents.h"
@@ -288,7 +289,11 @@ void ZAVeravuvuDudu::OnCustomDialogRequest() {
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     ole::Variant args[] = {ole::Variant(GetSelectedProperty()), editor->GetValue()};
-    Raise(EvShowEditorDialog, args);
+    {
+        // The host's dialog belongs to this edit: taking the focus, it ends nothing.
+        const ScopedCount asking(m_askingHost);
+        Raise(EvShowEditorDialog, args);
+    }
     // The host may have ended the edit or opened the same editor on another row; the answer is
     // for this row's edit alone. An object handed back becomes the editor's value by reference,
     // so the commit stores it and a host's cancel in ValidateValue leaves the property's own

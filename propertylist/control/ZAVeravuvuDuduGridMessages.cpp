@@ -31,6 +31,8 @@ constexpr win::UINT kGridMessages[] = {
     win::WM_CTLCOLORSCROLLBAR,
     // The wheel goes to the focus window, the grid, and scrolls its rows.
     win::WM_MOUSEWHEEL,
+    // A character whose key the grid passed to the open editor.
+    win::WM_CHAR,
 };
 
 win::HWND HwndFromParam(win::LPARAM lParam) {
@@ -101,11 +103,30 @@ win::LRESULT ZAVeravuvuDudu::WindowMsgListener(win::HWND hwnd, win::UINT Msg, wi
             bRouteToOriginal = false;
             OnScrollWheel(win::GET_WHEEL_DELTA_WPARAM(wParam));
             break;
+        case win::WM_CHAR:
+            if (hwnd == m_GridWnd && PassCharToEditor(wParam, lParam))
+                bRouteToOriginal = false;
+            break;
         default:
             break;
         }
     });
     return result;
+}
+
+// The key's character is posted to the grid, where the key went down; the key itself moved the
+// focus into the editor (a key the grid uses keeps the focus on the grid, so its character stays).
+bool ZAVeravuvuDudu::PassCharToEditor(win::WPARAM wParam, win::LPARAM lParam) {
+    const ole::Ptr<CEditor> editor = m_ActiveEditor;
+    if (m_released || !editor)
+        return false;
+    const win::HWND focus = win::GetFocus();
+    const auto editorWnd = win::HWND::FromValue(static_cast<uint32_t>(editor->hwnd()));
+    if (!focus || focus == m_GridWnd || !editorWnd ||
+        (focus != editorWnd && !win::IsChild(editorWnd, focus)))
+        return false;
+    win::SendMessageA(focus, win::WM_CHAR, wParam, lParam);
+    return true;
 }
 
 void ZAVeravuvuDudu::OnSplitterContainerCaptureLost(win::HWND container) {

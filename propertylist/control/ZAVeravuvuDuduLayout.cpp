@@ -6,6 +6,7 @@
 
 #include "propertylist/control/GridGeometry.h"
 #include "propertylist/control/RowPlacement.h"
+#include "propertylist/control/ScopedCount.h"
 
 #include "platform/base/Rounding.h"
 #include "platform/base/TextCase.h"
@@ -361,11 +362,7 @@ void ZAVeravuvuDudu::SelectNode(const ole::Ptr<CNode>& node) {
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     ole::Ptr<CNode> target = node;
-    ++m_selectDepth;
-    const struct DepthGuard {
-        int32_t& depth;
-        ~DepthGuard() { --depth; }
-    } guard{m_selectDepth};
+    const ScopedCount depth(m_selectDepth);
 
     if (target.Get() != m_SelectedNode.Get()) {
         CommitActiveEditor();

@@ -69,10 +69,8 @@ bool ZAVeravuvuDudu::LoadObjectProperties(ole::Variant& aVBObject, const ole::Va
     const bool lockRefresh = m_settings.lockRefresh;
     LetLockRefresh(true);
     if (clear) {
-        if (const ole::Ptr<CEditor> editor = m_ActiveEditor) {
-            ole::ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
-            ole::ResumeNext(ole::AnyError, [&] { editor->Cancel(); });
-        }
+        // What the user typed is stored before the rows go (the clear commits it too).
+        CommitActiveEditor();
         ole::ResumeNext(ole::AnyError, [&] {
             if (const ole::Ptr<CProperties> properties = m_CProperties)
                 properties->Clear();

@@ -162,6 +162,9 @@ void ZAVeravuvuDudu::OnPropertiesCleared() {
     ForgetHoveredCell();
     if (m_Rows)
         ResumeNext(ole::NoErrorExpected, [&] { m_Rows->Clear(); });
+    // No rows are left to scroll.
+    if (!m_released && !m_settings.lockRefresh)
+        FollowRowChange(true);
 }
 
 void ZAVeravuvuDudu::NodeExpandedChanged(CNode& node) {

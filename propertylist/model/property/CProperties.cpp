@@ -62,6 +62,12 @@ void CProperties::Unstore(const CProperty& property) {
     m_properties.erase(at);
 }
 
+void CProperties::TellOwnerLeaving(const CProperty* property) {
+    const auto owner = OwnerContract<CPropertyOwner>::Of(m_owner);
+    if (owner.contract)
+        owner.contract->PropertiesLeaving(property);
+}
+
 ole::Ptr<CProperties> CProperties::Create() {
     return ole::MakeObject<CProperties>();
 }
@@ -185,6 +191,7 @@ ole::Ptr<ole::Object> CProperties::NewEnum() const {
 
 ole::Variant CProperties::Clear() {
     ole::Ptr<CProperties> self(this);
+    TellOwnerLeaving(nullptr);
     // Keeps the properties alive until the handlers of the event have run.
     const std::vector<ole::Ptr<CProperty>> removed = std::move(m_properties);
     m_properties.clear();
@@ -214,6 +221,10 @@ void CProperties::RemoveByKey(std::string_view sKey) {
 void CProperties::RemoveFound(const ole::Ptr<CProperty>& property, bool trapKeyErrors) {
     ole::Ptr<CProperties> self(this);
     ole::Ptr<CProperty> held = property;
+    TellOwnerLeaving(held.Get());
+    // The owner's handlers may have removed it already, and told everyone so.
+    if (!held->Stored())
+        return;
     const std::string internalKey = held->GetInternalKey();
     Unstore(*held);
     // The host key goes before the handlers run: a handler may add a property under the same

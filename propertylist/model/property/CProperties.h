@@ -69,6 +69,8 @@ private:
     template <class T, class... Args>
     friend ole::Ptr<T> ole::MakeObject(Args&&... args);
 
+    // Before a removal or a clear, while the properties are still here.
+    void TellOwnerLeaving(const CProperty* property);
     ole::Ptr<CProperty> AddFromDispatch(const std::string& sName, ole::Variant& aValue,
                                         const std::string& sCategory, std::string& sKey,
                                         ole::Variant& anObject, bool bAutoUpdate,

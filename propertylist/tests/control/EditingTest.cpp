@@ -546,11 +546,14 @@ TEST_F(EditingTest, ResizeAndRowRemovalEndTheOpenEdit) {
     EXPECT_EQ(property->GetValue().AsString(), "new");
     EXPECT_FALSE(grid.ActiveEditor());
 
+    // A removed row's edit is stored while its property is still in the list.
     editor = Edit(property);
+    editor->value = ole::Variant("newer");
     grid.GetProperties()->Remove(ole::Variant(property->GetInternalKey()));
     EXPECT_FALSE(editor->visible);
     EXPECT_FALSE(grid.ActiveEditor());
-    EXPECT_EQ(validated.size(), 1U);
+    EXPECT_EQ(validated.size(), 2U);
+    EXPECT_EQ(property->GetValue().AsString(), "newer");
 }
 
 } // namespace

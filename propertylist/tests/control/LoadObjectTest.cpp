@@ -233,10 +233,12 @@ TEST_F(LoadObjectTest, SecondLoadWithoutClearAddsAndWritesNothing) {
     EXPECT_EQ(m_changes.size(), names.size() + 4);
 }
 
-TEST_F(LoadObjectTest, ClearCancelsAnOpenEditorWithoutValidating) {
+// A load that clears the list stores what the user typed first: into the row, and with automatic
+// update into the object, which the load then reads back.
+TEST_F(LoadObjectTest, ClearCommitsAnOpenEditBeforeTheRowsGo) {
     HostGrid();
     auto object = LoadDouble::Create();
-    ASSERT_TRUE(Load(object));
+    ASSERT_TRUE(Load(object, false, true));
     auto editor = TestEditor::Create();
     auto row = Grid().ActiveNodes()->ItemByKey(Named("Caption")->GetInternalKey());
     ASSERT_TRUE(row);
@@ -246,9 +248,10 @@ TEST_F(LoadObjectTest, ClearCancelsAnOpenEditorWithoutValidating) {
 
     EXPECT_TRUE(Load(object, true));
     EXPECT_FALSE(editor->visible);
-    EXPECT_EQ(editor->commits, 0);
-    EXPECT_EQ(CountEvents("ValidateValue"), 0u);
-    EXPECT_EQ(object->caption, "cap");
+    EXPECT_EQ(editor->commits, 1);
+    EXPECT_EQ(CountEvents("ValidateValue"), 1u);
+    EXPECT_EQ(object->caption, "typed");
+    EXPECT_EQ(Named("Caption")->GetValue().AsString(), "typed");
     EXPECT_FALSE(Grid().ActiveEditor());
 }
 

@@ -126,7 +126,8 @@ TEST_F(RowTreesTest, LockRefreshDefersLayoutAndPaintButNotEvents) {
     EXPECT_TRUE(grid.ScrollBarShown());
 }
 
-TEST_F(RowTreesTest, ClearingDropsSelectionAndEditorSilently) {
+// The open edit is stored before its row goes; nothing else is said or repainted.
+TEST_F(RowTreesTest, ClearingCommitsTheEditAndDropsTheSelection) {
     Z& grid = ShowGrid();
     auto property = Add("P");
     grid.SelectNode(Row(property));
@@ -140,10 +141,10 @@ TEST_F(RowTreesTest, ClearingDropsSelectionAndEditorSilently) {
     EXPECT_FALSE(grid.ActiveEditor());
     EXPECT_FALSE(GridTestAccess::EditNode(grid));
     EXPECT_FALSE(editor->visible);
-    EXPECT_EQ(editor->commits, 0);
+    EXPECT_EQ(editor->commits, 1);
     EXPECT_EQ(grid.ActiveNodes()->Count(), 0);
     EXPECT_EQ(grid.CategorizedNodes()->Count(), 0);
-    EXPECT_TRUE(EventNames().empty());
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"ValidateValue"}));
     EXPECT_FALSE(GridHasUpdate());
 }
 

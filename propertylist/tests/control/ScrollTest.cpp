@@ -6,6 +6,7 @@
 #include "shared/util/EditorValue.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace attrgrid::test {
@@ -364,6 +365,55 @@ TEST_F(ScrollTest, TheLastOfAHundredThousandRowsIsReachedEveryWay) {
             EXPECT_TRUE(InView(last)) << view << " " << way.name;
             EXPECT_EQ(Bar().GetValue(), Bar().GetMax()) << view << " " << way.name;
         }
+    }
+}
+
+// Whatever takes rows away leaves the bar as a plain count of the rows sets it: shown only while
+// the rows overflow the page, its range then the rows past the page.
+TEST_F(ScrollTest, EveryMemberThatRemovesRowsTellsTheBar) {
+    struct Case {
+        const char* what;
+        std::function<void(Z&)> remove;
+    };
+    const Case cases[] = {
+        {"Clear", [](Z& grid) { grid.GetProperties()->Clear(); }},
+        {"Clear under LockRefresh",
+         [](Z& grid) {
+             grid.LetLockRefresh(true);
+             grid.GetProperties()->Clear();
+             grid.LetLockRefresh(false);
+         }},
+        {"Remove",
+         [](Z& grid) {
+             while (grid.GetProperties()->Count() > 2)
+                 grid.GetProperties()->Remove(ole::Variant(int32_t{1}));
+         }},
+        {"collapse", [](Z& grid) { grid.ActiveNodes()->FirstRow()->SetExpanded(false); }},
+        {"view switch",
+         [](Z& grid) {
+             grid.ActiveNodes()->FirstRow()->SetExpanded(false);
+             grid.LetActiveView(ksAlphabetic);
+             grid.LetActiveView(ksCatagorized);
+         }},
+        {"load of another object",
+         [this](Z& grid) {
+             ole::Variant other(ole::Ptr<ole::Object>(Host().GetForm().Add("VB.Label", "L1")));
+             grid.LoadObjectProperties(other, ole::Variant(true), ole::Variant(false));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Z& grid = ShowGrid();
+        grid.LetActiveView(ksCatagorized);
+        AddProperties(40, "C");
+        ASSERT_TRUE(grid.ScrollBarShown());
+        Bar().SetValue(8);
+        c.remove(grid);
+        win::test::pump();
+        // The range a shown bar has, or -1 for none.
+        const int32_t past = grid.ActiveNodes()->VisibleCount() - Page();
+        EXPECT_EQ(grid.ScrollBarShown() ? Bar().GetMax() : -1, past > 0 ? past : -1);
+        Unload();
     }
 }
 

@@ -55,6 +55,7 @@ public:
     }
     int32_t PropertyBackColor() const override { return settings.propertyBackColor; }
     int32_t PropertyForeColor() const override { return settings.propertyForeColor; }
+    void PropertiesLeaving(const CProperty*) override {}
     void PropertyChanged(CProperty& aProperty) override {
         changed.push_back(aProperty.GetName());
         if (onPropertyChanged)

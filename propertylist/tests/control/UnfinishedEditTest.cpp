@@ -1,0 +1,145 @@
+// What the user typed into an open editor is kept however the edit ends, short of Esc: the focus
+// leaving the list, the host clearing the list, or the first key typed at the grid.
+#include "BuiltinEditorFixture.h"
+#include "TestEditor.h"
+
+#include "platform/forms/dialogs/MessageBox.h"
+#include "platform/forms/test/TestHost.h"
+#include "platform/ole/convert/Conversions.h"
+#include "platform/win/Win.h"
+#include "platform/win/test/TestApi.h"
+
+#include <string>
+#include <string_view>
+
+namespace attrgrid::test {
+namespace {
+
+class UnfinishedEditTest : public BuiltinEditorFixture {
+protected:
+    void SetUp() override {
+        BuiltinEditorFixture::SetUp();
+        Show();
+        // A button beside the list, on the same form.
+        const auto button = Host().GetForm().Add("VB.CommandButton", "Command1");
+        win::MoveWindow(button->Window(), 320, 10, 60, 30, win::TRUE);
+        button->SetVisible(true);
+        win::test::pump();
+        caption = Add("Caption", ole::Variant("old"), shared::ksTextEditor);
+        Add("Other", ole::Variant("other"), shared::ksTextEditor);
+    }
+    void TearDown() override {
+        caption = nullptr;
+        BuiltinEditorFixture::TearDown();
+    }
+    static void Type(std::string_view text) {
+        win::test::typeText(text);
+        win::test::pump();
+    }
+    // Clicks the caption's value and types `text` without ending the edit.
+    void TypeIntoCaption(std::string_view text) {
+        ClickCell(caption);
+        ASSERT_TRUE(Grid().ActiveEditor());
+        Type(text);
+    }
+    std::string Caption() { return ole::CStr(caption->GetValue()); }
+
+    ole::Ptr<CProperty> caption;
+};
+
+TEST_F(UnfinishedEditTest, TheFocusLeavingTheListCommitsTheEdit) {
+    TypeIntoCaption("Hello");
+    Host().Click("Command1");
+    EXPECT_NE(win::GetFocus(), EditorWindow());
+    EXPECT_FALSE(Grid().ActiveEditor());
+    EXPECT_EQ(Caption(), "Hello");
+    EXPECT_EQ(validated.size(), 1U);
+}
+
+TEST_F(UnfinishedEditTest, ClearingTheListCommitsFirst) {
+    TypeIntoCaption("Hello");
+    Grid().GetProperties()->Clear();
+    EXPECT_EQ(Caption(), "Hello");
+    EXPECT_FALSE(Grid().ActiveEditor());
+}
+
+// A host removing the row itself from the ValidateValue of that commit removes it once.
+TEST_F(UnfinishedEditTest, RemovingTheRowCommitsFirst) {
+    OnEvent(ZAVeravuvuDudu::EvValidateValue, [this](std::span<ole::Variant>) {
+        Grid().GetProperties()->Remove(ole::Variant(caption->GetInternalKey()));
+    });
+    TypeIntoCaption("Hello");
+    ClearEvents();
+    Grid().GetProperties()->Remove(ole::Variant(caption->GetInternalKey()));
+    EXPECT_EQ(EventNames(), (std::vector<std::string>{"ValidateValue", "PropertyDeleted"}));
+    EXPECT_EQ(Grid().GetProperties()->Count(), 1);
+    EXPECT_FALSE(Grid().ActiveEditor());
+}
+
+TEST_F(UnfinishedEditTest, NoKeyTypedAtTheGridIsLost) {
+    // Opened from a click on the name: the focus stays on the grid.
+    ClickCell(caption, true);
+    ASSERT_TRUE(Grid().ActiveEditor());
+    ASSERT_EQ(win::GetFocus(), Grid().GridWnd());
+    Type("you\r");
+    EXPECT_EQ(Caption(), "you");
+    // A key the grid uses keeps its meaning and its character stays out of the value.
+    ClickCell(caption, true);
+    win::test::keyPress(win::VK_ADD);
+    Type("x\r");
+    EXPECT_EQ(Caption(), "x");
+}
+
+// The host may refill the list or unload its form from the ValidateValue of a commit the focus
+// leaving started; the commit ends cleanly either way.
+TEST_F(UnfinishedEditTest, TheHostMayReloadOrUnloadFromTheLeavingCommit) {
+    OnEvent(ZAVeravuvuDudu::EvValidateValue, [this](std::span<ole::Variant>) {
+        Grid().GetProperties()->Clear();
+        Add("Reloaded", ole::Variant("r"), shared::ksTextEditor);
+    });
+    TypeIntoCaption("Hello");
+    Host().Click("Command1");
+    EXPECT_FALSE(Grid().ActiveEditor());
+    EXPECT_EQ(Grid().GetProperties()->Count(), 1);
+    EXPECT_EQ(win::GetFocus(), Host().GetForm().FindControl("Command1")->Window());
+
+    caption = Add("Caption", ole::Variant("old"), shared::ksTextEditor);
+    OnEvent(ZAVeravuvuDudu::EvValidateValue, [this](std::span<ole::Variant>) { Unload(); });
+    TypeIntoCaption("Bye");
+    // The host goes with the form: the click is aimed before.
+    const win::POINT button = Host().ScreenPointOf("Command1");
+    win::test::click(button);
+    win::test::pump();
+    EXPECT_FALSE(GridObject());
+}
+
+// A commit the editor refuses as the focus leaves is reported once, closes the edit and leaves
+// the focus where the user put it; the next edit that loses the focus is stored.
+TEST_F(UnfinishedEditTest, ARefusedCommitOnLeavingIsReportedOnce) {
+    auto editor = TestEditor::Create();
+    Grid().RegisterEditor("T", editor);
+    auto custom = Add("Custom", ole::Variant("old"), shared::KSCustomEditor);
+    custom->LetEditorKey("T");
+    const win::HWND button = Host().GetForm().FindControl("Command1")->Window();
+    for (const bool refuse : {true, false}) {
+        ClickCell(custom);
+        ASSERT_TRUE(Grid().ActiveEditor());
+        editor->value = ole::Variant("typed");
+        if (refuse)
+            editor->refusal =
+                ole::Error(static_cast<int32_t>(0x80040002), "Invalid property value.", "Attrgrid");
+        else
+            editor->refusal.reset();
+        Host().Click("Command1");
+        EXPECT_EQ(win::GetFocus(), button);
+        EXPECT_FALSE(Grid().ActiveEditor());
+        EXPECT_FALSE(editor->visible);
+    }
+    EXPECT_EQ(editor->commits, 2);
+    EXPECT_EQ(errors, (std::vector<int32_t>{static_cast<int32_t>(0x80040002)}));
+    EXPECT_EQ(forms::MessageBoxResponder().Log().size(), 1U);
+    EXPECT_EQ(ole::CStr(custom->GetValue()), "typed");
+}
+
+} // namespace
+} // namespace attrgrid::test
