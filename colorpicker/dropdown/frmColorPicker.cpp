@@ -1,3 +1,9 @@
+// The drop-down colour window: creation, the custom and tooltip colours it keeps, UpdateInfo,
+// Showform and CloseForm (shown modeless, or modal where modeless fails), the reports raised to
+// the control that opened it (DropDownOwner), and the form events: Load builds the child controls
+// (tab strip, cell containers, scroll bar, cancel button) and the tooltip; Unload reports the
+// close once.
+
 #include "colorpicker/dropdown/frmColorPicker.h"
 
 #include "shared/util/ColorUtils.h"

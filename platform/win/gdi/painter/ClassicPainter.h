@@ -7,8 +7,9 @@ namespace win::gdi {
 class DeviceContext;
 
 // The one place that knows the classic three-dimensional look: which system colour each ring of
-// an edge uses, how window frames and captions are built. Window frames, DrawEdge and (later)
-// buttons and frame controls ask it instead of doing bevel arithmetic of their own.
+// an edge uses, how window frames and captions are built. Window frames, DrawEdge and the frame
+// controls (FrameControl.cpp: caption buttons, scroll arrows, check boxes ...) ask it instead of
+// doing bevel arithmetic of their own.
 class ClassicPainter {
 public:
     // Rings of one pixel, outer then inner; rect shrinks when BF_ADJUST is given.
