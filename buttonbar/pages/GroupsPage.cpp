@@ -1,6 +1,7 @@
 #include "buttonbar/pages/GroupsPage.h"
 
 #include "buttonbar/control/KSButtonBar.h"
+#include "platform/base/ScopedMark.h"
 
 #include "platform/forms/controls/buttons/CheckBox.h"
 #include "platform/forms/controls/buttons/CommandButton.h"
@@ -151,17 +152,13 @@ void GroupsPage::ShowGroup(const ole::Ptr<CGroup>& group) {
 // whatever group the minimum or maximum clamps it to on the way. The mark goes however the
 // placing ends, or the scroller would never activate a group again.
 void GroupsPage::ResetGroupScroller(int32_t count, int32_t index) {
-    const bool wasPlacing = std::exchange(m_placingScroller, true);
-    try {
+    {
+        const base::ScopedMark placing(m_placingScroller, true);
         m_scrGroupIndex->SetMin(1);
         m_scrGroupIndex->SetMax(static_cast<int16_t>(count));
         m_scrGroupIndex->SetValue(static_cast<int16_t>(index));
         m_txtGroupIndex->SetText(std::to_string(m_scrGroupIndex->GetValue()));
-    } catch (...) {
-        m_placingScroller = wasPlacing;
-        throw;
     }
-    m_placingScroller = wasPlacing;
     m_lblGroupCount->SetCaption("of " + std::to_string(count));
 }
 

@@ -4,7 +4,7 @@
 #include "colorpicker/dropdown/frmColorPicker.h"
 
 #include "platform/base/Rounding.h"
-#include "platform/forms/control/ScopedMark.h"
+#include "platform/base/ScopedMark.h"
 #include "platform/forms/dialogs/color/ColorDialog.h"
 #include "platform/ole/error/ResumeNext.h"
 #include "platform/win/Win.h"
@@ -326,7 +326,7 @@ void frmColorPicker::ChooseCustomColor() {
     // While the dialog is open the window's deactivation must not close it.
     bool confirmed = false;
     {
-        const forms::ScopedMark open(m_colorDialogOpen, true);
+        const base::ScopedMark open(m_colorDialogOpen, true);
         confirmed = win::ChooseColorA(&cc) != 0;
     }
     if (confirmed)

@@ -10,6 +10,7 @@
 #include "shared/subclass/SubclassWnd.h"
 
 #include "platform/base/Rounding.h"
+#include "platform/base/ScopedMark.h"
 #include "platform/forms/host/Ambient.h"
 #include "platform/forms/host/Extender.h"
 #include "platform/ole/bag/PersistedProperties.h"
@@ -51,9 +52,8 @@ void ZORudeRuduvozu::OnInitProperties() {
 // Every stored key is read with its default and kept as it is, through the class table's walk.
 void ZORudeRuduvozu::OnReadProperties(ole::PropertyBag& bag) {
     InitDesigner();
-    m_readingBag = true;
+    const base::ScopedMark reading(m_readingBag, true);
     ole::ResumeNext(ole::AnyError, [&] { ole::ReadPersistedProperties(*this, bag); });
-    m_readingBag = false;
 }
 
 void ZORudeRuduvozu::OnWriteProperties(ole::PropertyBag& bag) {

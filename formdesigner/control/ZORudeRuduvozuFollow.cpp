@@ -9,8 +9,8 @@
 
 #include "formdesigner/control/ZORudeRuduvozu.h"
 
-#include "formdesigner/control/FlagHold.h"
 #include "formdesigner/control/LateReads.h"
+#include "platform/base/ScopedMark.h"
 
 #include "shared/subclass/SubclassWnd.h"
 
@@ -66,7 +66,7 @@ void ZORudeRuduvozu::StopFollowing(const ole::Ptr<ole::Object>& control) {
 void ZORudeRuduvozu::FollowSelection(bool moved, const std::optional<win::RECT>& area) {
     if (m_following || m_LockRefresh || m_Mode == ksModeRun || m_placesShown.empty())
         return;
-    const FlagHold pass(m_following);
+    const base::ScopedMark pass(m_following, true);
     ole::Ptr<ZORudeRuduvozu> self(this);
     const uint64_t version = forms::LayoutVersion();
     moved = std::exchange(m_followedVersion, version) != version || moved;

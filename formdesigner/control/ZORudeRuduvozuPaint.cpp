@@ -4,8 +4,8 @@
 
 #include "formdesigner/control/ZORudeRuduvozu.h"
 
-#include "formdesigner/control/FlagHold.h"
 #include "formdesigner/control/HitGeometry.h"
+#include "platform/base/ScopedMark.h"
 
 #include "shared/util/ColorUtils.h"
 
@@ -48,7 +48,7 @@ bool ZORudeRuduvozu::Within(win::RECT& rect) const {
 void ZORudeRuduvozu::PaintWithHandlesOnTop(win::HWND hwnd, win::WPARAM wParam, win::LPARAM lParam) {
     std::optional<win::RECT> area = m_paintArea;
     {
-        const FlagHold pass(m_paintPass);
+        const base::ScopedMark pass(m_paintPass, true);
         win::SendMessageA(hwnd, win::WM_PAINT, wParam, lParam);
     }
     if (area && Within(*area) && m_Mode != ksModeRun)

@@ -3,10 +3,10 @@
 
 #include "formdesigner/control/ZORudeRuduvozu.h"
 
-#include "formdesigner/control/FlagHold.h"
 #include "formdesigner/control/LateReads.h"
 #include "formdesigner/control/RefreshHold.h"
 #include "formdesigner/library/LayoutdeskErrors.h"
+#include "platform/base/ScopedMark.h"
 
 #include "platform/base/Rounding.h"
 #include "platform/forms/control/Control.h"
@@ -389,7 +389,7 @@ void ZORudeRuduvozu::FlushDirtyRect() {
         ControlsNear(ExtenderObject(), m_DirtyRect, 0);
     const BoundsEstimate estimate = EstimateIn(ExtenderObject());
     // Showing the windows again moves nothing the handles follow.
-    const FlagHold showing(m_following);
+    const base::ScopedMark showing(m_following, true);
     for (const ole::Ptr<ole::Object>& control : near ? *near : ContainedSnapshot()) {
         ole::ResumeNext(ole::AnyError, [&] {
             win::RECT rect{};

@@ -3,8 +3,8 @@
 
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
+#include "platform/base/ScopedMark.h"
 #include "propertylist/control/GridGeometry.h"
-#include "propertylist/control/ScopedCount.h"
 #include "propertylist/editors/BuiltinEditor.h"
 #include "propertylist/model/rows/SameValue.h"
 
@@ -45,7 +45,7 @@ bool ZAVeravuvuDudu::CommitActiveEditor() {
         return true;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     const ole::Ptr<CEditor> editor = m_ActiveEditor;
-    const ScopedCount committing(m_committing);
+    const base::ScopedMark committing(m_committing, m_committing + 1);
     try {
         // Commit ends the edit through the listener before it returns; a failure while storing
         // is reported there, so only the editor's own refusal arrives here.

@@ -4,8 +4,8 @@
 
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
+#include "platform/base/ScopedMark.h"
 #include "propertylist/control/GridGeometry.h"
-#include "propertylist/control/ScopedCount.h"
 #include "propertylist/editors/BuiltinEditors.h"
 #include "propertylist/editors/CCusDialogListener.h"
 #include "propertylist/editors/EditorChildEvents.h"
@@ -291,7 +291,7 @@ void ZAVeravuvuDudu::OnCustomDialogRequest() {
     ole::Variant args[] = {ole::Variant(GetSelectedProperty()), editor->GetValue()};
     {
         // The host's dialog belongs to this edit: taking the focus, it ends nothing.
-        const ScopedCount asking(m_askingHost);
+        const base::ScopedMark asking(m_askingHost, m_askingHost + 1);
         Raise(EvShowEditorDialog, args);
     }
     // The host may have ended the edit or opened the same editor on another row; the answer is

@@ -4,9 +4,9 @@
 
 #include "propertylist/control/ZAVeravuvuDudu.h"
 
+#include "platform/base/ScopedMark.h"
 #include "propertylist/control/GridGeometry.h"
 #include "propertylist/control/RowPlacement.h"
-#include "propertylist/control/ScopedCount.h"
 
 #include "platform/base/Rounding.h"
 #include "platform/base/TextCase.h"
@@ -362,7 +362,7 @@ void ZAVeravuvuDudu::SelectNode(const ole::Ptr<CNode>& node) {
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     ole::Ptr<CNode> target = node;
-    const ScopedCount depth(m_selectDepth);
+    const base::ScopedMark depth(m_selectDepth, m_selectDepth + 1);
 
     if (target.Get() != m_SelectedNode.Get()) {
         CommitActiveEditor();

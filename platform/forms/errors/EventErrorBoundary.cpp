@@ -1,7 +1,7 @@
 #include "platform/forms/errors/EventErrorBoundary.h"
 
+#include "platform/base/ScopedMark.h"
 #include "platform/forms/app/App.h"
-#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/dialogs/MessageBox.h"
 #include "platform/win/window/Activation.h"
 
@@ -32,7 +32,7 @@ void ShowErrorBox(const ole::Error& error) {
     if (routing.boxOpen) {
         return;
     }
-    const ScopedMark boxOpen(routing.boxOpen, true);
+    const base::ScopedMark boxOpen(routing.boxOpen, true);
     win::MessageBoxA(win::GetActiveWindow(), error.Description().c_str(),
                      App::Program().Title().c_str(), win::MB_OK | win::MB_ICONSTOP);
 }

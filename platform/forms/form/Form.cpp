@@ -2,8 +2,8 @@
 #include "platform/forms/form/MdiForm.h"
 #include "platform/forms/library/ControlLibraries.h"
 
+#include "platform/base/ScopedMark.h"
 #include "platform/forms/control/ContainerMessages.h"
-#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/errors/EventErrorBoundary.h"
 #include "platform/forms/form/ControlCollection.h"
 #include "platform/forms/form/FocusOrder.h"
@@ -315,8 +315,8 @@ void Form::Show(const ole::Variant& modal, const ole::Variant& owner) {
         return;
     ole::Ptr<Form> keepAlive(this);
     {
-        const ScopedMark modalShow(m_modal, true);
-        const ScopedMark modalForms(Tables().modalDepth, Tables().modalDepth + 1);
+        const base::ScopedMark modalShow(m_modal, true);
+        const base::ScopedMark modalForms(Tables().modalDepth, Tables().modalDepth + 1);
         const win::HWND dialog = m_hwnd;
         win::RunModalLoop(dialog, [&] { return !m_hwnd || !win::IsWindowVisible(m_hwnd); });
     }
@@ -364,7 +364,7 @@ bool Form::UnloadForm(int16_t unloadMode) {
     if (m_queryDepth < 2) {
         ole::Variant query[] = {ole::Variant(int16_t{0}), ole::Variant(unloadMode)};
         {
-            const ScopedMark asking(m_queryDepth, m_queryDepth + 1);
+            const base::ScopedMark asking(m_queryDepth, m_queryDepth + 1);
             RaiseFormEvent(QueryUnload, query);
         }
         if (unloadedMeanwhile())
@@ -377,7 +377,7 @@ bool Form::UnloadForm(int16_t unloadMode) {
     {
         // Reset however this ends: a Cancel that cannot be read back leaves the form loaded and
         // free to unload later.
-        const ScopedMark unloading(m_unloading, true);
+        const base::ScopedMark unloading(m_unloading, true);
         ole::Variant unload[] = {ole::Variant(int16_t{0})};
         RaiseFormEvent(Unload, unload);
         if (unloadedMeanwhile() || ole::FromVariant<int32_t>(unload[0]) != 0)

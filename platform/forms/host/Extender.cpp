@@ -1,10 +1,10 @@
 #include "platform/forms/host/Extender.h"
 #include "platform/forms/form/MdiForm.h"
 
+#include "platform/base/ScopedMark.h"
 #include "platform/forms/control/ContainerMessages.h"
 #include "platform/forms/control/ControlContainer.h"
 #include "platform/forms/control/ControlMembers.h"
-#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/form/FocusOrder.h"
 #include "platform/forms/form/Form.h"
 #include "platform/forms/host/FocusTracker.h"
@@ -279,7 +279,7 @@ win::LRESULT Extender::WindowProc(win::UINT msg, win::WPARAM wParam, win::LPARAM
             if (constituent->TabStop() && constituent->CanTakeFocus()) {
                 NotifyFocusMoved(win::HwndFromParam(static_cast<win::LPARAM>(wParam)), Window());
                 // The surface only passes the focus on: no GotFocus, and no LostFocus after.
-                const ScopedMark forwarding(m_forwardingFocus, true);
+                const base::ScopedMark forwarding(m_forwardingFocus, true);
                 win::SetFocus(constituent->Window());
                 return 0;
             }

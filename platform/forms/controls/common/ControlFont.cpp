@@ -1,7 +1,7 @@
 #include "platform/forms/controls/common/ControlFont.h"
 
 #include "platform/base/Rounding.h"
-#include "platform/forms/control/ScopedMark.h"
+#include "platform/base/ScopedMark.h"
 #include "platform/ole/error/Error.h"
 #include "platform/ole/event/EventSink.h"
 #include "platform/win/gdi/Objects.h"
@@ -33,7 +33,7 @@ void ControlFont::Assign(const ole::Ptr<ole::Font>& font) {
     if (font.Get() == m_font.Get() || m_font->SameAttributes(*font))
         return;
     {
-        const ScopedMark assigning(m_assigning, true);
+        const base::ScopedMark assigning(m_assigning, true);
         m_font->CopyAttributesFrom(*font);
     }
     OnFontChanged();
@@ -45,7 +45,7 @@ void ControlFont::AdoptAmbient(const ole::Font* ambient) {
     m_settled = true;
     if (ambient && !m_font->SameAttributes(*ambient)) {
         {
-            const ScopedMark assigning(m_assigning, true);
+            const base::ScopedMark assigning(m_assigning, true);
             m_font->CopyAttributesFrom(*ambient);
         }
         OnFontChanged();

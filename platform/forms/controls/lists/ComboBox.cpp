@@ -1,7 +1,7 @@
 #include "platform/forms/controls/lists/ComboBox.h"
 
+#include "platform/base/ScopedMark.h"
 #include "platform/forms/control/ControlMembers.h"
-#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/controls/common/StandardEvents.h"
 #include "platform/ole/error/Error.h"
 #include "platform/ole/text/TextSlices.h"
@@ -84,7 +84,7 @@ void ComboBox::SetText(const std::string& given) {
     m_text = text;
     if (IsAlive()) {
         // The let raises its own Change, once, whatever the window reports.
-        const ScopedMark settingText(m_settingText, true);
+        const base::ScopedMark settingText(m_settingText, true);
         win::SetWindowTextA(Window(), text.c_str());
     }
     RaiseEvent(eventid::Change);
@@ -95,7 +95,7 @@ void ComboBox::OnWindowCreated() {
     // Without a chosen item the field shows the text it was given, which the window's own field
     // starts without.
     if (m_style == 0 && GetListIndex() < 0 && Text() != m_text) {
-        const ScopedMark settingText(m_settingText, true);
+        const base::ScopedMark settingText(m_settingText, true);
         win::SetWindowTextA(Window(), m_text.c_str());
     }
 }

@@ -1,8 +1,8 @@
 #include "platform/forms/controls/textbox/TextBox.h"
 
+#include "platform/base/ScopedMark.h"
 #include "platform/base/Utf8.h"
 #include "platform/forms/control/ControlMembers.h"
-#include "platform/forms/control/ScopedMark.h"
 #include "platform/forms/controls/common/StandardEvents.h"
 #include "platform/ole/error/Error.h"
 #include "platform/ole/text/TextSlices.h"
@@ -67,7 +67,7 @@ void TextBox::SetText(const std::string& given) {
     if (text == Text())
         return;
     if (IsAlive()) {
-        const ScopedMark settingText(m_settingText, true);
+        const base::ScopedMark settingText(m_settingText, true);
         win::SetWindowTextA(Window(), text.c_str());
     } else {
         m_text = text;

@@ -2,12 +2,14 @@
 
 #include <utility>
 
-namespace forms {
+namespace base {
 
-// Holds `mark` at `value` while a call that may reach event code runs, and puts back what it
-// held before on every way out, an exception included, so no mark outlives the call that set it.
+// Holds `mark` at `value` while a call that may reach event or host code runs, and puts back what
+// it held before on every way out, an exception included, so no mark outlives the call that set
+// it. A depth counts up the same way: the value put back is the one the scope found.
 //
 //   const ScopedMark unloading(m_unloading, true);
+//   const ScopedMark depth(m_depth, m_depth + 1);
 template <class T>
 class ScopedMark {
 public:
@@ -21,4 +23,4 @@ private:
     T m_before;
 };
 
-} // namespace forms
+} // namespace base
