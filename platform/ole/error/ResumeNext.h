@@ -76,6 +76,14 @@ void LogUnexpectedSkip(const Error& error, const std::source_location& where, bo
 // Test probe: the unexpected skips on this thread since the last call, oldest first.
 std::vector<UnexpectedSkip> TakeUnexpectedSkips();
 
+// What win::test::resetPlatform does with the unexpected skips it finds before it resets: hands
+// them to the handler (the tests' fixture fails the running test), or, with none set, to
+// AbortOnSkips, so a fuzz target that resets after each input still fails on one.
+using SkipsFoundByReset = void (*)(const std::vector<UnexpectedSkip>& skips);
+void SetSkipsFoundByReset(SkipsFoundByReset handler) noexcept;
+// Prints each skip with its place to stderr and aborts when there is any.
+void AbortOnSkips(const std::vector<UnexpectedSkip>& skips) noexcept;
+
 // Runs one step of a sequence that carries on after the step fails with an automation error, as
 // resume-next handling does. Anything else (std::logic_error, std::bad_alloc ...) is a fault of
 // ours, not a refusal: it goes to the unhandled-error report, where tests see it, and the sequence
