@@ -65,6 +65,13 @@ inline constexpr Skips NoErrorExpected{};
 // host stored): a value of the wrong type, out of range or Null is skipped.
 inline constexpr Skips ConversionErrors{ERR_TYPE_MISMATCH, ERR_OVERFLOW, ERR_INVALID_NULL};
 
+// The step reduces a value the host chose, which may be a host's object, to a plain value through
+// its default member and converts that: besides the conversion errors, an object without a
+// default member (438), one already removed (91) or one whose default member wants arguments
+// (450) is skipped.
+inline constexpr Skips ObjectValueErrors{ERR_TYPE_MISMATCH, ERR_OVERFLOW,       ERR_INVALID_NULL,
+                                         ERR_NO_MEMBER,     ERR_OBJECT_NOT_SET, ERR_ARGUMENT_COUNT};
+
 // A skipped automation error the skip did not expect, with the skip's place in the source.
 struct UnexpectedSkip {
     Error error;
