@@ -52,9 +52,9 @@ private:
     bool m_stated = true;
 };
 
-// The step is skipped whatever it raises, by contract: it reaches code that is not ours (a
-// member of a foreign object, a handler of the host, a listener) or belongs to a sequence
-// documented to carry on past every failing step.
+// The step is skipped whatever it raises: it reaches code that is not ours (a member of a host's
+// object, a host's handler or sink, a hosted control, the setters of whatever class a bag is read
+// into), which may raise anything. Code of ours and plain conversions state what they expect.
 inline constexpr Skips AnyError = Skips::Any();
 
 // The step raises nothing in ordinary use; the skip only keeps a fault of ours from stopping the
