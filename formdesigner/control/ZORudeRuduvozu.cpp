@@ -52,7 +52,7 @@ void ZORudeRuduvozu::OnInitProperties() {
 void ZORudeRuduvozu::OnReadProperties(ole::PropertyBag& bag) {
     InitDesigner();
     m_readingBag = true;
-    ole::ResumeNext(ole::AnyError, [&] { ole::ReadPersistedProperties(*this, bag); });
+    ole::ResumeNext(ole::NoErrorExpected, [&] { ole::ReadPersistedProperties(*this, bag); });
     m_readingBag = false;
 }
 
