@@ -117,8 +117,8 @@ void LoadDesignerLayout(std::span<const uint8_t> file) {
         for (const auto& control : controls)
             designer.SelectControl(ole::Variant(ole::Ptr<ole::Object>(control)));
         win::test::pump();
-        ole::ResumeNext(ole::AnyError, [&] { designer.NudgeSelection(win::VK_RIGHT); });
-        ole::ResumeNext(ole::AnyError,
+        ole::ResumeNext(ole::NoErrorExpected, [&] { designer.NudgeSelection(win::VK_RIGHT); });
+        ole::ResumeNext(ole::NoErrorExpected,
                         [&] { designer.AlignSelectedControls(layoutdesk::ksAlignGrid); });
     });
     std::filesystem::remove(path);

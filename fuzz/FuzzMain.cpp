@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -21,14 +20,9 @@ namespace {
 
 void Run(const std::vector<uint8_t>& input) {
     LLVMFuzzerTestOneInput(input.data(), input.size());
-    // An error skipped where none was expected is a finding, as it fails a test.
-    const auto skips = ole::TakeUnexpectedSkips();
-    for (const ole::UnexpectedSkip& skip : skips)
-        std::fprintf(stderr, "unexpected skipped error %d at %s:%u: %s\n", skip.error.Number(),
-                     skip.where.file_name(), static_cast<unsigned>(skip.where.line()),
-                     skip.error.Description().c_str());
-    if (!skips.empty())
-        std::abort();
+    // An error skipped where none was expected is a finding, as it fails a test; a target that
+    // resets the platform has the reset abort the same way, as it does under a fuzzing engine.
+    ole::AbortOnSkips(ole::TakeUnexpectedSkips());
 }
 
 class Random {

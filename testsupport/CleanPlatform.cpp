@@ -24,11 +24,12 @@ class SkipCheck : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo&) override { CleanPlatform::CheckSkips(); }
 };
 
-// The listener list owns what it is given.
+// The listener list owns what it is given. A reset in the middle of a test fails it for the
+// skips it finds, as the end of the test would.
 [[maybe_unused]] const bool g_skipCheckAdded =
     (::testing::UnitTest::GetInstance()->listeners().Append(
          std::make_unique<SkipCheck>().release()),
-     true);
+     ole::SetSkipsFoundByReset(&CleanPlatform::FailForSkips), true);
 
 // Object-defined errors read best in hex (0x80040002), run-time errors in decimal (438).
 std::string NumberText(int32_t number) {
@@ -60,7 +61,11 @@ void CleanPlatform::TearDown() {
 }
 
 void CleanPlatform::CheckSkips() {
-    for (const auto& skip : ole::TakeUnexpectedSkips()) {
+    FailForSkips(ole::TakeUnexpectedSkips());
+}
+
+void CleanPlatform::FailForSkips(const std::vector<ole::UnexpectedSkip>& skips) {
+    for (const auto& skip : skips) {
         ADD_FAILURE_AT(skip.where.file_name(), static_cast<int>(skip.where.line()))
             << (skip.stated ? "unexpected" : "unstated") << " skipped error "
             << NumberText(skip.error.Number()) << " from \"" << skip.error.Source()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/ole/error/ResumeNext.h"
 #include "testsupport/LiveCounts.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace testsupport {
 
@@ -27,6 +30,8 @@ protected:
 public:
     // Fails the running test for each unexpected skip since the last check, naming its place.
     static void CheckSkips();
+    // The same for skips already taken, as a reset hands them on.
+    static void FailForSkips(const std::vector<ole::UnexpectedSkip>& skips);
 
 private:
     LiveCounts m_baseline;

@@ -176,7 +176,7 @@ void KSButtonBar::ConnectBoxEvents() {
             sink->On(entry.first, [weak, handler = entry.second](Args args) {
                 const ole::Ptr<KSButtonBar> self = weak.Lock();
                 if (self && !self->m_released)
-                    ResumeNext(ole::AnyError, [&] { handler(*self, args); });
+                    ResumeNext(ole::NoErrorExpected, [&] { handler(*self, args); });
             });
         }
         m_connections.emplace_back(box, ole::ConnectEvents(box, sink));

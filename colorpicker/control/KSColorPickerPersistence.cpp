@@ -40,7 +40,7 @@ void KSColorPicker::OnReadProperties(ole::PropertyBag& bag) {
     OnInitProperties();
     ole::ReadPersistedProperties(*this, bag);
     for (int32_t i = 0; i < kCustomColorCount; ++i) {
-        ResumeNext(ole::AnyError, [&] {
+        ResumeNext(ole::ConversionErrors, [&] {
             SetCustomColor(i, ole::CLng(bag.ReadProperty(CustomKey(i), kDefaultCustomColor)));
         });
     }

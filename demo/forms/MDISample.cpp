@@ -68,7 +68,7 @@ void MDISample::OnLoad() {
     m_sFileName = "Untitled";
     ShowFileNameInCaption();
     ConnectBars();
-    ole::ResumeNext(ole::AnyError, [&] { m_ToolBox()->SetVisible(true); });
+    ole::ResumeNext(ole::NoErrorExpected, [&] { m_ToolBox()->SetVisible(true); });
     auto program = Program();
     if (!program)
         return;

@@ -85,10 +85,10 @@ ole::Ptr<forms::Control> frmDesigner::m_FormDesigner() const {
 
 void frmDesigner::OnLoad() {
     ConnectDesignerEvents();
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         MoveControl(m_FormDesigner(), ScaleLeft(), ScaleTop(), ScaleWidth(), ScaleHeight());
     });
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         if (auto program = Program())
             if (auto main = program->Main())
                 SetCaption(main->m_sFileName);
@@ -110,7 +110,7 @@ void frmDesigner::OnQueryUnload(ole::Variant& cancel, int16_t unloadMode) {
 void frmDesigner::OnResize() {
     if (WindowState() == kMinimized)
         return;
-    ole::ResumeNext(ole::AnyError,
+    ole::ResumeNext(ole::NoErrorExpected,
                     [&] { MoveControl(m_FormDesigner(), 0, 0, ScaleWidth(), ScaleHeight()); });
 }
 
@@ -201,7 +201,7 @@ void frmDesigner::OnMouseUp(int16_t button, float x, float y) {
 
 void frmDesigner::OnRubberBandEnd(std::span<ole::Variant> args) {
     std::string caption;
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         auto program = Program();
         const ole::Variant toolbox =
             ObjectVariant(program && program->Main() ? program->Main()->m_ToolBox() : nullptr);
@@ -221,7 +221,7 @@ void frmDesigner::CreateControl(const std::string& toolCaption, float StartX, fl
         if (entry.tool == tool)
             made = &entry;
     ole::Ptr<forms::Control> control;
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         if (!made)
             return;
         const std::string name = GetUniqueName(std::string(made->baseName));
@@ -236,36 +236,39 @@ void frmDesigner::CreateControl(const std::string& toolCaption, float StartX, fl
     const ole::Variant target = ObjectVariant(ole::Ptr<ole::Object>(control));
     const std::string typeName = ole::TypeName(control.Get());
     if (typeName == "Line") {
-        ole::ResumeNext(ole::AnyError,
+        ole::ResumeNext(ole::NoErrorExpected,
                         [&] { ole::LetProperty(target, "X1", ole::Variant(StartX)); });
-        ole::ResumeNext(ole::AnyError,
+        ole::ResumeNext(ole::NoErrorExpected,
                         [&] { ole::LetProperty(target, "Y1", ole::Variant(StartY)); });
-        ole::ResumeNext(ole::AnyError,
+        ole::ResumeNext(ole::NoErrorExpected,
                         [&] { ole::LetProperty(target, "X2", ole::Variant(StartX + cx)); });
-        ole::ResumeNext(ole::AnyError,
+        ole::ResumeNext(ole::NoErrorExpected,
                         [&] { ole::LetProperty(target, "Y2", ole::Variant(StartY + cy)); });
     } else {
         const ole::Variant name(control->Name());
-        ole::ResumeNext(ole::AnyError, [&] { ole::LetProperty(target, "Caption", name); });
-        ole::ResumeNext(ole::AnyError, [&] { ole::LetProperty(target, "Text", name); });
+        ole::ResumeNext(ole::Skips{ole::ERR_NO_MEMBER},
+                        [&] { ole::LetProperty(target, "Caption", name); });
+        ole::ResumeNext(ole::Skips{ole::ERR_NO_MEMBER, ole::ERR_READ_ONLY},
+                        [&] { ole::LetProperty(target, "Text", name); });
         if (typeName == "ComboBox") {
-            ole::ResumeNext(ole::AnyError,
+            ole::ResumeNext(ole::NoErrorExpected,
                             [&] { ole::LetProperty(target, "Left", ole::Variant(StartX)); });
-            ole::ResumeNext(ole::AnyError,
+            ole::ResumeNext(ole::NoErrorExpected,
                             [&] { ole::LetProperty(target, "Top", ole::Variant(StartY)); });
-            ole::ResumeNext(ole::AnyError,
+            ole::ResumeNext(ole::NoErrorExpected,
                             [&] { ole::LetProperty(target, "Width", ole::Variant(cx)); });
         } else {
-            ole::ResumeNext(ole::AnyError, [&] { MoveControl(control, StartX, StartY, cx, cy); });
+            ole::ResumeNext(ole::NoErrorExpected,
+                            [&] { MoveControl(control, StartX, StartY, cx, cy); });
         }
     }
     Wrap(control);
-    ole::ResumeNext(ole::AnyError,
+    ole::ResumeNext(ole::Skips{ole::ERR_NO_MEMBER},
                     [&] { ole::LetProperty(target, "Visible", ole::Variant(true)); });
 }
 
 void frmDesigner::ResetToolbox() {
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         auto program = Program();
         const ole::Variant toolbox =
             ObjectVariant(program && program->Main() ? program->Main()->m_ToolBox() : nullptr);
@@ -297,17 +300,17 @@ void frmDesigner::DeleteSelectedControls() {
             properties->ClearList();
     const ole::Variant designer = ObjectVariant(ole::Ptr<ole::Object>(m_FormDesigner()));
     std::vector<ole::Variant> selected;
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         const auto collection = ole::PtrCast<ole::Collection>(
             ole::GetObjectProperty(designer, "SelectedControls").AsObject());
         selected = collection->Snapshot();
     });
     for (const ole::Variant& item : selected) {
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             std::array<ole::Variant, 1> args{item};
             ole::CallMethod(designer, "DeselectControl", args);
         });
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             const auto control = ole::PtrCast<forms::Control>(item.AsObject());
             if (!control)
                 return;
@@ -337,7 +340,7 @@ void frmDesigner::Wrap(const ole::Ptr<forms::Control>& control) {
     const WrapperKind* kind = ControlWrapper::KindOf(ole::TypeName(control.Get()));
     if (!kind)
         return;
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         auto wrapper = ControlWrapper::Create(*kind);
         wrapper->SetControl(control);
         Wrappers()->Append(ole::Variant(ole::Ptr<ole::Object>(wrapper)), control->Name());
@@ -360,7 +363,7 @@ void frmDesigner::OnSaveFormData(const ole::Variant& aPropBag) {
 
 void frmDesigner::OnSaveControlData(const ole::Variant& aControl, const ole::Variant& aPropBag) {
     for (const char* key : {"Caption", "Text", "ScaleMode"}) {
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::Skips{ole::ERR_NO_MEMBER}, [&] {
             std::array<ole::Variant, 2> args{ole::Variant(std::string(key)),
                                              ole::GetProperty(aControl, key)};
             ole::CallMethod(aPropBag, "WriteProperty", args);
@@ -384,12 +387,15 @@ void frmDesigner::OnLoadFormData(const ole::Variant& aPropBag) {
 
 void frmDesigner::OnLoadControlData(const ole::Variant& aControl, const ole::Variant& aPropBag) {
     for (const char* key : {"Caption", "Text", "ScaleMode"}) {
-        ole::ResumeNext(ole::AnyError, [&] {
-            std::array<ole::Variant, 1> args{ole::Variant(std::string(key))};
-            ole::LetProperty(aControl, key, ole::CallMethod(aPropBag, "ReadProperty", args));
-        });
+        ole::ResumeNext(
+            ole::Skips{ole::ERR_NO_MEMBER, ole::ERR_INVALID_PROPERTY_VALUE, ole::ERR_READ_ONLY,
+                       ole::ERR_TYPE_MISMATCH, ole::ERR_OVERFLOW, ole::ERR_INVALID_NULL},
+            [&] {
+                std::array<ole::Variant, 1> args{ole::Variant(std::string(key))};
+                ole::LetProperty(aControl, key, ole::CallMethod(aPropBag, "ReadProperty", args));
+            });
     }
-    ole::ResumeNext(ole::AnyError,
+    ole::ResumeNext(ole::NoErrorExpected,
                     [&] { Wrap(ole::PtrCast<forms::Control>(aControl.AsObject())); });
 }
 

@@ -109,7 +109,7 @@ ole::Variant AddOwnRow(const ole::Variant& properties, std::string_view name,
                        std::string_view category, const ole::Ptr<ole::Object>& source,
                        int32_t editorType) {
     ole::Variant row;
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::Skips{ole::ERR_NO_MEMBER}, [&] {
         const ole::Variant value = ole::GetProperty(ObjectVariant(source), name);
         row = AddRow(properties, name, value, category, source, editorType);
     });
@@ -126,7 +126,7 @@ ole::Ptr<frmProperties> frmProperties::Create(ole::WeakRef<Sampledesk> program) 
 }
 
 void frmProperties::OnResize() {
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         MoveControl(m_Properties(), ScaleLeft(), ScaleTop(), ScaleWidth(), ScaleHeight());
     });
 }
@@ -141,7 +141,7 @@ void frmProperties::OnQueryUnload(ole::Variant& cancel, int16_t unloadMode) {
 void frmProperties::OnLoad() {
     ConnectListEvents();
     // The bottom-right corner on the main window's outer bottom-right corner.
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         auto program = Program();
         const auto main = program ? program->Main() : nullptr;
         if (!main)
@@ -150,7 +150,7 @@ void frmProperties::OnLoad() {
         const float top = main->Top() + main->Height() - Height();
         Move(left, ole::Variant(top), {}, {});
     });
-    ole::ResumeNext(ole::AnyError, [&] { SetTopMost(hWnd(), true); });
+    ole::ResumeNext(ole::NoErrorExpected, [&] { SetTopMost(hWnd(), true); });
 }
 
 void frmProperties::ConnectListEvents() {
@@ -190,9 +190,9 @@ void frmProperties::ReloadProperties(const ole::Ptr<ole::Object>& aControl) {
     if (!Visible())
         return;
     const ole::Variant list = ObjectVariant(m_Properties());
-    ole::ResumeNext(ole::AnyError,
+    ole::ResumeNext(ole::NoErrorExpected,
                     [&] { ole::LetProperty(list, "LockRefresh", ole::Variant(true)); });
-    ole::ResumeNext(ole::AnyError,
+    ole::ResumeNext(ole::NoErrorExpected,
                     [&] { ole::CallMethod(ole::GetObjectProperty(list, "Properties"), "Clear"); });
     auto program = Program();
     const auto designerWindow = program ? program->PeekDesigner() : nullptr;
@@ -201,9 +201,9 @@ void frmProperties::ReloadProperties(const ole::Ptr<ole::Object>& aControl) {
         AddSurfaceRows(aControl);
     else
         AddControlRows(aControl);
-    ole::ResumeNext(ole::AnyError,
+    ole::ResumeNext(ole::NoErrorExpected,
                     [&] { ole::LetProperty(list, "LockRefresh", ole::Variant(false)); });
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         const std::string name = surface
                                      ? designerWindow->Name()
                                      : ole::CStr(ole::GetProperty(ObjectVariant(aControl), "Name"));
@@ -216,7 +216,7 @@ void frmProperties::AddSurfaceRows(const ole::Ptr<ole::Object>& designer) {
         ole::GetObjectProperty(ObjectVariant(m_Properties()), "Properties");
     auto program = Program();
     const ole::Ptr<ole::Object> window(program ? program->PeekDesigner() : nullptr);
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         const ole::Variant row = AddOwnRow(properties, "Name", "Text", window, ksTextEditor);
         ole::LetProperty(row, "ReadOnly", ole::Variant(true));
     });
@@ -230,7 +230,7 @@ void frmProperties::AddSurfaceRows(const ole::Ptr<ole::Object>& designer) {
 void frmProperties::AddControlRows(const ole::Ptr<ole::Object>& control) {
     const ole::Variant properties =
         ole::GetObjectProperty(ObjectVariant(m_Properties()), "Properties");
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         const ole::Variant row = AddOwnRow(properties, "Name", "Text", control, ksTextEditor);
         ole::LetProperty(row, "ReadOnly", ole::Variant(true));
     });
@@ -249,7 +249,7 @@ void frmProperties::AddControlRows(const ole::Ptr<ole::Object>& control) {
     const ole::Variant fillStyle =
         AddOwnRow(properties, "FillStyle", "Appearance", control, ksTextEditor);
     if (fillStyle.IsObject() && !fillStyle.IsNothing()) {
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             const ole::Variant items = ole::GetObjectProperty(fillStyle, "ListItems");
             for (size_t i = 0; i < kFillStyles.size(); ++i) {
                 std::array<ole::Variant, 2> args{ole::Variant(std::string(kFillStyles[i])),
@@ -277,9 +277,9 @@ void frmProperties::ShowSelection(const ole::Ptr<forms::Control>& designer) {
 
 void frmProperties::ClearList() {
     const ole::Variant list = ObjectVariant(m_Properties());
-    ole::ResumeNext(ole::AnyError,
+    ole::ResumeNext(ole::NoErrorExpected,
                     [&] { ole::CallMethod(ole::GetObjectProperty(list, "Properties"), "Clear"); });
-    ole::ResumeNext(ole::AnyError, [&] { ole::CallMethod(list, "Refresh"); });
+    ole::ResumeNext(ole::NoErrorExpected, [&] { ole::CallMethod(list, "Refresh"); });
 }
 
 } // namespace sampledesk

@@ -53,7 +53,7 @@ void ZORudeRuduvozu::OnInitProperties() {
 void ZORudeRuduvozu::OnReadProperties(ole::PropertyBag& bag) {
     InitDesigner();
     const base::ScopedMark reading(m_readingBag, true);
-    ole::ResumeNext(ole::AnyError, [&] { ole::ReadPersistedProperties(*this, bag); });
+    ole::ResumeNext(ole::NoErrorExpected, [&] { ole::ReadPersistedProperties(*this, bag); });
 }
 
 void ZORudeRuduvozu::OnWriteProperties(ole::PropertyBag& bag) {

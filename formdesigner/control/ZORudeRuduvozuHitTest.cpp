@@ -62,7 +62,7 @@ ole::Ptr<ole::Object> ZORudeRuduvozu::FindForm() const {
 std::vector<ole::Ptr<ole::Object>>
 ZORudeRuduvozu::FormControls(const ole::Ptr<ole::Object>& form) const {
     std::vector<ole::Ptr<ole::Object>> controls;
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         const ole::Variant collection = ole::GetObjectProperty(ole::Variant(form), "Controls");
         for (const ole::Variant& item : ole::GetEnumerator(collection)->Next(UINT32_MAX))
             if (item.IsObject() && item.AsObject())
@@ -463,10 +463,10 @@ std::string ZORudeRuduvozu::ControlKey(const ole::Ptr<ole::Object>& control) {
     }
     std::string name;
     if (const std::optional<ole::Variant> value = TryRead(control, "Name"))
-        ole::ResumeNext(ole::AnyError, [&] { name = ole::CStr(*value); });
+        ole::ResumeNext(ole::ConversionErrors, [&] { name = ole::CStr(*value); });
     int32_t index = -1;
     if (const std::optional<ole::Variant> value = TryRead(control, "Index"))
-        ole::ResumeNext(ole::AnyError, [&] { index = std::max(ole::CLng(*value), -1); });
+        ole::ResumeNext(ole::ConversionErrors, [&] { index = std::max(ole::CLng(*value), -1); });
     return "xyz" + name + "_" + std::to_string(index);
 }
 

@@ -187,7 +187,8 @@ void ZORudeRuduvozu::SaveControls(const ole::Ptr<ole::Object>& control, CPropert
     };
     const std::optional<ole::Variant> arrayIndex = ArrayIndexOf(control);
     bool indexed = false;
-    ole::ResumeNext(ole::AnyError, [&] { indexed = arrayIndex && ole::CLng(*arrayIndex) != -1; });
+    ole::ResumeNext(ole::ConversionErrors,
+                    [&] { indexed = arrayIndex && ole::CLng(*arrayIndex) != -1; });
     const bool container = IsContainer(ole::Variant(control));
     write("IsIndexed", [&] { return ole::Variant(indexed); });
     write("IsContainer", [&] { return ole::Variant(container); });

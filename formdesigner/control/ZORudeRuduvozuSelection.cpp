@@ -274,7 +274,7 @@ bool ZORudeRuduvozu::UnlockControls(int32_t eScope, const ole::Variant& aControl
             for (const uint32_t id : IdsOf(m_LockedControls)) {
                 const ole::Ptr<ole::Object> control = ole::ObjectFromPtr(id);
                 if (control && IsFormControl(control) && TryRead(control, "Name"))
-                    ole::ResumeNext(ole::AnyError,
+                    ole::ResumeNext(ole::NoErrorExpected,
                                     [&] { UnlockControls(ksScopeThis, ole::Variant(control)); });
             }
             if (m_LockedControls)
@@ -369,7 +369,8 @@ void ZORudeRuduvozu::SelectControlsInRect(const win::RECT& pixels,
             if (TryReadObject(control, "Container").Get() != container.Get())
                 continue;
             if (estimate.SurelyMeets(control, pixels) || ControlIntersectsRect(control, pixels))
-                ole::ResumeNext(ole::AnyError, [&] { SelectControl(ole::Variant(control)); });
+                ole::ResumeNext(ole::NoErrorExpected,
+                                [&] { SelectControl(ole::Variant(control)); });
         }
     });
 }

@@ -85,16 +85,16 @@ void ZAVeravuvuDudu::OnResize() {
     if (m_released)
         return;
     ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext(ole::AnyError, [&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         if (m_picBG)
             m_picBG->Move(0, ole::Variant(0.0F), ole::Variant(ScaleWidth()),
                           ole::Variant(ScaleHeight()));
     });
-    ResumeNext(ole::AnyError, [&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         if (m_ActiveEditor)
             CommitActiveEditor();
     });
-    ResumeNext(ole::AnyError, [&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         if (m_runtimeReady)
             LayoutControls();
     });
@@ -216,7 +216,7 @@ ole::EventSink::Handler ZAVeravuvuDudu::ChildHandler(ChildEventHandler handler) 
         ole::Ptr<ZAVeravuvuDudu> self = weak.Lock();
         if (!self || self->m_released)
             return;
-        ResumeNext(ole::AnyError, [&] { handler(*self, args); });
+        ResumeNext(ole::NoErrorExpected, [&] { handler(*self, args); });
     };
 }
 
@@ -353,7 +353,7 @@ void ZAVeravuvuDudu::ReleaseResources() {
     m_settings.picture = nullptr;
     ResumeNext(ole::NoErrorExpected, [&] { LetLockRefresh(true); });
     ResumeNext(ole::NoErrorExpected, [&] { LetSorted(false); });
-    ResumeNext(ole::AnyError, [&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         if (m_CProperties)
             m_CProperties->Clear();
     });

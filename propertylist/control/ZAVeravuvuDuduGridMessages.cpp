@@ -71,7 +71,7 @@ win::LRESULT ZAVeravuvuDudu::WindowMsgListener(win::HWND hwnd, win::UINT Msg, wi
                                                win::LPARAM lParam, bool& bRouteToOriginal) {
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     win::LRESULT result = 0;
-    ResumeNext(ole::AnyError, [&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         switch (Msg) {
         case win::WM_PAINT:
             result = OnGridPaint();
@@ -148,7 +148,7 @@ win::LRESULT ZAVeravuvuDudu::OnGridPaint() {
     }
     const win::PaintDc paint(m_GridWnd);
     if (paint.Get())
-        ResumeNext(ole::AnyError, [&] { PaintGridArea(paint.Get(), paint.Area()); });
+        ResumeNext(ole::NoErrorExpected, [&] { PaintGridArea(paint.Get(), paint.Area()); });
     return 1;
 }
 
@@ -184,7 +184,7 @@ void ZAVeravuvuDudu::OnTreeContainerPaint() {
         return;
     win::RECT client{};
     win::GetClientRect(m_GridWnd, &client);
-    ResumeNext(ole::AnyError, [&] { PaintGridArea(dc.Get(), client); });
+    ResumeNext(ole::NoErrorExpected, [&] { PaintGridArea(dc.Get(), client); });
 }
 
 void ZAVeravuvuDudu::PaintGridArea(win::HDC hdc, const win::RECT& update) {

@@ -134,12 +134,12 @@ void ZAVeravuvuDudu::SortOnHeader(bool bNameButtonClicked) {
     }
     // Any order but ascending sorts descending, as the arrow shows it.
     RowSorter sorter(m_ActiveNodes, m_settings.sortOrder != ksAscending, std::move(decide));
-    ResumeNext(ole::AnyError, [&] { sorter.SortTree(); });
+    ResumeNext(ole::NoErrorExpected, [&] { sorter.SortTree(); });
     // The comparison events may have torn the control down.
     if (m_released)
         return;
     LetSorted(true);
-    ResumeNext(ole::AnyError, [&] { SelectNode(nullptr); });
+    ResumeNext(ole::NoErrorExpected, [&] { SelectNode(nullptr); });
     ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
     ResumeNext(ole::NoErrorExpected, [&] { DrawSortArrow(); });
     RefreshGrid();

@@ -183,12 +183,12 @@ void ZAVeravuvuDudu::OnTabContainerResize() {
     double marginX = 0;
     double marginY = 0;
     if (m_settings.showTabs) {
-        ResumeNext(ole::AnyError, [&] { LayoutTabs(); });
+        ResumeNext(ole::NoErrorExpected, [&] { LayoutTabs(); });
         tabHeight = m_TabHeight;
         marginX = FromPixels(*strip, kTabMarginPixels, Axis::X);
         marginY = FromPixels(*strip, kTabMarginPixels, Axis::Y);
     }
-    ResumeNext(ole::AnyError, [&] {
+    ResumeNext(ole::NoErrorExpected, [&] {
         MoveInUnits(*m_picTreeContainer, marginX, tabHeight + marginY, strip->Width() - 2 * marginX,
                     strip->Height() - tabHeight - 2 * marginY);
     });
@@ -198,14 +198,14 @@ void ZAVeravuvuDudu::LayoutControls() {
     if (m_released)
         return;
     const ole::Ptr<ZAVeravuvuDudu> self(this);
-    ResumeNext(ole::AnyError, [&] { OnTabContainerResize(); });
+    ResumeNext(ole::NoErrorExpected, [&] { OnTabContainerResize(); });
     const auto* gridSpace = SpaceOf(m_picTreeContainer);
     if (!gridSpace)
         return;
     const win::SIZE grid = ClientSize(m_picTreeContainer);
 
     if (m_picHeaderContainer) {
-        ResumeNext(ole::AnyError, [&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             const double height = FromPixels(*gridSpace, m_HeaderHeight, Axis::Y);
             const double top = m_settings.headers != ksHeadersNone ? 0.0 : -height;
             MoveInUnits(*m_picHeaderContainer, 0, top, gridSpace->Width(), height);
@@ -214,16 +214,16 @@ void ZAVeravuvuDudu::LayoutControls() {
     const int32_t headerPixels = HeaderPixelsInGrid();
     const int32_t rowsHeight = std::max(grid.cy - headerPixels, 0);
 
-    ResumeNext(ole::AnyError, [&] { UpdateScrollBar(); });
+    ResumeNext(ole::NoErrorExpected, [&] { UpdateScrollBar(); });
     if (m_VScroll && m_VScroll->IsAlive()) {
-        ResumeNext(ole::AnyError, [&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             const int32_t width = ScrollBarWidth();
             win::SetWindowPos(m_VScroll->Window(), win::HWND_TOP, grid.cx - width, headerPixels,
                               width, rowsHeight, win::SWP_NOACTIVATE);
             win::HideCaret(m_VScroll->Window());
         });
     }
-    ResumeNext(ole::AnyError, [&] { LayoutRows(); });
+    ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
     if (win::IsWindow(m_GridWnd))
         win::InvalidateRect(m_GridWnd, nullptr, win::FALSE);
 }
@@ -425,7 +425,7 @@ void ZAVeravuvuDudu::ApplyFonts() {
     ResumeNext(ole::NoErrorExpected, [&] { CalcRowHeight(); });
     ResumeNext(ole::NoErrorExpected, [&] { UpdateScrollBar(); });
     ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
-    ResumeNext(ole::AnyError, [&] { ReapplyEditorFont(); });
+    ResumeNext(ole::NoErrorExpected, [&] { ReapplyEditorFont(); });
 }
 
 // ---- Repaints and children's events ----

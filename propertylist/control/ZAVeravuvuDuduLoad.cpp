@@ -71,15 +71,16 @@ bool ZAVeravuvuDudu::LoadObjectProperties(ole::Variant& aVBObject, const ole::Va
     if (clear) {
         // What the user typed is stored before the rows go (the clear commits it too).
         CommitActiveEditor();
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             if (const ole::Ptr<CProperties> properties = m_CProperties)
                 properties->Clear();
         });
     }
     const ole::Ptr<ole::Object> described = DescribedObject(target);
-    ole::ResumeNext(ole::AnyError, [&] { AddTypeInfoProperties(target, described, autoUpdate); });
+    ole::ResumeNext(ole::NoErrorExpected,
+                    [&] { AddTypeInfoProperties(target, described, autoUpdate); });
     if (dynamic_cast<forms::Extender*>(target.AsObject().Get()))
-        ole::ResumeNext(ole::AnyError, [&] { AddStandardProperties(target, autoUpdate); });
+        ole::ResumeNext(ole::NoErrorExpected, [&] { AddStandardProperties(target, autoUpdate); });
     ole::ResumeNext(ole::NoErrorExpected, [&] { LetLockRefresh(lockRefresh); });
     return true;
 }
@@ -164,7 +165,7 @@ void ZAVeravuvuDudu::AddTypeInfoProperties(const ole::Variant& aVBObject,
         // A refused Add (a second load without clearing) shows nothing and writes nothing.
         if (!property)
             continue;
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             property->LetReadOnly(load::TestWriteBack(aVBObject, entry.name, entry.invokeKinds));
         });
         ole::ResumeNext(ole::NoErrorExpected, [&] {
@@ -172,7 +173,7 @@ void ZAVeravuvuDudu::AddTypeInfoProperties(const ole::Variant& aVBObject,
             property->LetHelpContext(getter->helpContext);
             property->LetHelp(getter->helpString);
         });
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             const load::EditorChoice choice = load::ChooseEditorForType(getter->returnType);
             if (choice.remove)
                 RemoveLoadedProperty(property);
@@ -187,28 +188,28 @@ void ZAVeravuvuDudu::AddStandardProperties(const ole::Variant& aVBObject, bool b
         if (m_released)
             return;
         ole::Ptr<CProperty> property;
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::NoErrorExpected, [&] {
             property = AddStandardProperty(aVBObject, row.name, row.category, row.asObject,
                                            row.testWriteBack, bAutoUpdate);
         });
         if (!property)
             continue;
-        ole::ResumeNext(ole::AnyError, [&] { property->LetEditorType(row.editorType); });
+        ole::ResumeNext(ole::NoErrorExpected, [&] { property->LetEditorType(row.editorType); });
         if (row.forceReadOnly)
-            ole::ResumeNext(ole::AnyError, [&] { property->LetReadOnly(true); });
+            ole::ResumeNext(ole::NoErrorExpected, [&] { property->LetReadOnly(true); });
         if (row.editorType == shared::ksPictureEditor)
-            ole::ResumeNext(ole::AnyError, [&] {
+            ole::ResumeNext(ole::NoErrorExpected, [&] {
                 property->SetEditorParam("Filter", std::string(load::kPictureFilter));
             });
         for (const load::ExtenderListItem& item : row.listItems) {
-            ole::ResumeNext(ole::AnyError, [&] {
+            ole::ResumeNext(ole::NoErrorExpected, [&] {
                 const ole::Variant value = row.longItemValues
                                                ? ole::Variant(item.value)
                                                : ole::Variant(static_cast<int16_t>(item.value));
                 property->GetListItems()->Add(std::string(item.text), value);
             });
         }
-        ole::ResumeNext(ole::AnyError, [&] { property->LetHelp(std::string(row.help)); });
+        ole::ResumeNext(ole::NoErrorExpected, [&] { property->LetHelp(std::string(row.help)); });
     }
 }
 

@@ -49,7 +49,7 @@ void ZAVeravuvuDudu::OnPropertyAdded(const ole::Ptr<CProperty>& aProperty) {
     const ole::Ptr<CProperty> property = aProperty;
     if (!m_released && m_Rows && property) {
         const int32_t rowsBefore = m_ActiveNodes ? m_ActiveNodes->Count() : 0;
-        ResumeNext(ole::AnyError, [&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             m_Rows->AddProperty(property, m_settings.categorySeparator, m_settings.defaultCategory,
                                 CurrentCategoryLook());
         });
@@ -77,7 +77,7 @@ void ZAVeravuvuDudu::OnPropertyDeleted(const ole::Ptr<CProperty>& aProperty) {
         }
         // Asked before the rows go, while their places are known.
         const bool mayShow = m_settings.lockRefresh || KeyRowsMayShow(key, 0);
-        ResumeNext(ole::AnyError, [&] { m_Rows->RemoveProperty(key); });
+        ResumeNext(ole::NoErrorExpected, [&] { m_Rows->RemoveProperty(key); });
         DropStaleSelection();
         if (!m_settings.lockRefresh)
             FollowRowChange(mayShow);
@@ -185,7 +185,7 @@ void ZAVeravuvuDudu::OnRowExpandedChanged(const ole::Ptr<CNode>& row) {
     const bool barShown = ScrollBarShown();
     ResumeNext(ole::NoErrorExpected, [&] { UpdateScrollBar(); });
     ResumeNext(ole::NoErrorExpected, [&] { LayoutRows(); });
-    ResumeNext(ole::AnyError, [&] { SelectNode(toSelect); });
+    ResumeNext(ole::NoErrorExpected, [&] { SelectNode(toSelect); });
 
     win::RECT client{};
     if (win::IsWindow(m_GridWnd) && win::GetClientRect(m_GridWnd, &client)) {

@@ -43,7 +43,7 @@ ole::Variant CColorEditor::GetValue() {
 }
 
 void CColorEditor::ShowValue(const ole::Variant& value) {
-    ole::ResumeNext(ole::ConversionErrors,
+    ole::ResumeNext(ole::ObjectValueErrors,
                     [&] { Let(id::SelectedColor, ole::Variant(ColorBits(value))); });
 }
 

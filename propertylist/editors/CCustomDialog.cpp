@@ -28,7 +28,7 @@ void CCustomDialog::SetDialogListener(const ole::Ptr<ole::Object>& listener) {
 
 void CCustomDialog::ShowValue(const ole::Variant& value) {
     m_Value = value;
-    ole::ResumeNext(ole::ConversionErrors, [&] {
+    ole::ResumeNext(ole::ObjectValueErrors, [&] {
         if (value.IsNull())
             return;
         const ole::Variant text = value.IsObject() ? ole::ReduceToValue(value) : value;

@@ -174,12 +174,12 @@ void CTextEditor::KeyPress(int16_t& KeyAscii) {
     if (KeyAscii == kEnter) {
         KeyAscii = 0;
         // A refused number leaves the edit open.
-        ResumeNext(ole::AnyError, [&] { Commit(); });
+        ResumeNext(ole::Skips{errors::InvalidPropertyValue.number}, [&] { Commit(); });
         return;
     }
     if (KeyAscii == kEscape) {
         KeyAscii = 0;
-        ResumeNext(ole::AnyError, [&] { Cancel(); });
+        ResumeNext(ole::NoErrorExpected, [&] { Cancel(); });
         return;
     }
     if (m_NumberMode && !PassesNumberFilter(*box, KeyAscii))

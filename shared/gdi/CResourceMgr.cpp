@@ -6,17 +6,20 @@
 namespace shared {
 
 namespace {
+constexpr ole::Skips kRefused{ole::ERR_SUBSCRIPT};
+
 // Look up, then update or create-and-add; failures are skipped step by step so a get never
-// raises. Null when no wrapper is cached under the key.
+// raises. Null when no wrapper is cached under the key. A font refuses a face name longer than
+// its 31 bytes (9).
 template <class Wrapper, class Store, class... Attributes>
 const Wrapper* Obtain(Store& store, std::string_view key, const Attributes&... attributes) {
     const auto found = store.find(key);
     if (found != store.end()) {
-        ole::ResumeNext(ole::AnyError, [&] { found->second->UpdateInfo(attributes...); });
+        ole::ResumeNext(kRefused, [&] { found->second->UpdateInfo(attributes...); });
         return found->second.get();
     }
     const Wrapper* made = nullptr;
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(kRefused, [&] {
         auto wrapper = std::make_unique<Wrapper>();
         if (wrapper->init(attributes...))
             made = store.emplace(std::string(key), std::move(wrapper)).first->second.get();

@@ -343,7 +343,7 @@ void Control::ReadProperties(ole::PropertyBag& bag) {
     ole::ReadPersistedProperties(*this, bag);
     // Only a stored font is assigned, so a control without one still takes its container's.
     if (GetClassInfo().HasMember(dispid::Font) && bag.Entries().Find("Font")) {
-        ole::ResumeNext(ole::AnyError, [&] {
+        ole::ResumeNext(ole::Skips{ole::ERR_TYPE_MISMATCH, ole::ERR_OBJECT_NOT_SET}, [&] {
             ole::Variant font[] = {bag.ReadProperty("Font", ole::Variant())};
             Invoke(dispid::Font, ole::DISPATCH_PROPERTYPUTREF, font);
         });

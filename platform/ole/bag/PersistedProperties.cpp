@@ -37,6 +37,8 @@ void ReadPersistedProperties(Object& self, PropertyBag& bag) {
     for (const PersistedProperty& property : self.GetClassInfo().ReadOrder()) {
         if (!property.stored)
             continue;
+        // Any class's setter is reached here and refuses a stored value with its own library's
+        // errors, which the reader cannot name.
         ResumeNext(ole::AnyError, [&] {
             Put(self, property, bag.ReadProperty(property.key, property.defaultOf(self)));
         });

@@ -52,9 +52,9 @@ private:
     bool m_stated = true;
 };
 
-// The step is skipped whatever it raises, by contract: it reaches code that is not ours (a
-// member of a foreign object, a handler of the host, a listener) or belongs to a sequence
-// documented to carry on past every failing step.
+// The step is skipped whatever it raises: it reaches code that is not ours (a member of a host's
+// object, a host's handler or sink, a hosted control, the setters of whatever class a bag is read
+// into), which may raise anything. Code of ours and plain conversions state what they expect.
 inline constexpr Skips AnyError = Skips::Any();
 
 // The step raises nothing in ordinary use; the skip only keeps a fault of ours from stopping the
@@ -64,6 +64,13 @@ inline constexpr Skips NoErrorExpected{};
 // The step converts a value it does not choose (a host's answer in an event argument, a value the
 // host stored): a value of the wrong type, out of range or Null is skipped.
 inline constexpr Skips ConversionErrors{ERR_TYPE_MISMATCH, ERR_OVERFLOW, ERR_INVALID_NULL};
+
+// The step reduces a value the host chose, which may be a host's object, to a plain value through
+// its default member and converts that: besides the conversion errors, an object without a
+// default member (438), one already removed (91) or one whose default member wants arguments
+// (450) is skipped.
+inline constexpr Skips ObjectValueErrors{ERR_TYPE_MISMATCH, ERR_OVERFLOW,       ERR_INVALID_NULL,
+                                         ERR_NO_MEMBER,     ERR_OBJECT_NOT_SET, ERR_ARGUMENT_COUNT};
 
 // A skipped automation error the skip did not expect, with the skip's place in the source.
 struct UnexpectedSkip {
@@ -75,6 +82,14 @@ struct UnexpectedSkip {
 void LogUnexpectedSkip(const Error& error, const std::source_location& where, bool stated) noexcept;
 // Test probe: the unexpected skips on this thread since the last call, oldest first.
 std::vector<UnexpectedSkip> TakeUnexpectedSkips();
+
+// What win::test::resetPlatform does with the unexpected skips it finds before it resets: hands
+// them to the handler (the tests' fixture fails the running test), or, with none set, to
+// AbortOnSkips, so a fuzz target that resets after each input still fails on one.
+using SkipsFoundByReset = void (*)(const std::vector<UnexpectedSkip>& skips);
+void SetSkipsFoundByReset(SkipsFoundByReset handler) noexcept;
+// Prints each skip with its place to stderr and aborts when there is any.
+void AbortOnSkips(const std::vector<UnexpectedSkip>& skips) noexcept;
 
 // Runs one step of a sequence that carries on after the step fails with an automation error, as
 // resume-next handling does. Anything else (std::logic_error, std::bad_alloc ...) is a fault of

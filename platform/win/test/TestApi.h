@@ -95,7 +95,8 @@ size_t liveTimerCount();
 size_t pendingInputCount();
 
 // Destroys every window, removes hooks and timers, empties queues, clears logs and responders,
-// restores settings and resets the clock.
+// restores settings and resets the clock. Unexpected skips it finds are not dropped: the
+// automation layer hands them on (ole::SetSkipsFoundByReset) and by default aborts.
 void resetPlatform();
 // A layer above the window manager (automation, forms) clears what it keeps per process - logs,
 // responders, the list of loaded libraries - in a step of resetPlatform. Steps run in the order

@@ -58,7 +58,7 @@ void GridPainter::PaintGridArea(win::HDC hdc, const win::RECT& update) {
         win::RECT overlap;
         if (!win::IntersectRect(&overlap, &rowRect, &update))
             continue;
-        ResumeNext(ole::AnyError, [&] { DrawNodeRow(hdc, row); });
+        ResumeNext(ole::NoErrorExpected, [&] { DrawNodeRow(hdc, row); });
     }
 }
 
@@ -71,7 +71,7 @@ void GridPainter::DrawNodeRow(win::HDC hdc, const ole::Ptr<CNode>& node) {
         const win::RECT cell = nameCell ? node->NameRect() : node->ValueRect();
         const win::SavedDc saved(hdc);
         OffsetCellOrigin(hdc, cell.left, cell.top);
-        ResumeNext(ole::AnyError, [&] {
+        ResumeNext(ole::NoErrorExpected, [&] {
             painter.DrawNodeCell(hdc, node, nameCell,
                                  {0, 0, cell.right - cell.left, cell.bottom - cell.top}, selected);
         });

@@ -62,7 +62,7 @@ CProperty::~CProperty() {
 void CProperty::Notify() {
     ole::Ptr<CProperty> self(this);
     // The list learns of changes on a best-effort basis; its failure is not the caller's.
-    ole::ResumeNext(ole::AnyError, [&] {
+    ole::ResumeNext(ole::NoErrorExpected, [&] {
         const auto owner = OwnerContract<CPropertyListener>::Of(m_owner);
         if (owner.contract)
             owner.contract->PropertyChanged(*this);

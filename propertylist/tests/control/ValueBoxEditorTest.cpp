@@ -10,7 +10,10 @@
 #include "platform/forms/dialogs/file/FileDialog.h"
 #include "platform/forms/dialogs/folder/FolderBrowser.h"
 #include "platform/forms/dialogs/font/FontDialog.h"
+#include "platform/forms/form/Form.h"
+#include "platform/ole/collection/Collection.h"
 #include "platform/ole/convert/Conversions.h"
+#include "platform/ole/dispatch/ClassBuilder.h"
 #include "platform/ole/font/Font.h"
 #include "platform/win/Win.h"
 #include "platform/win/gdi/DcGuards.h"
@@ -26,6 +29,16 @@ namespace attrgrid::test {
 namespace {
 
 using Z = ZAVeravuvuDudu;
+
+// A host's object with no default member.
+class Opaque : public ole::Object {
+public:
+    static const ole::ClassInfo& Info() {
+        static const ole::ClassInfo info = ole::ClassBuilder<Opaque>("Opaque").Build();
+        return info;
+    }
+    const ole::ClassInfo& GetClassInfo() const override { return Info(); }
+};
 
 // The value-box editors on a shown list, with a host that answers the custom dialog's browse
 // request with `answer`.
@@ -99,6 +112,22 @@ TEST_F(ValueBoxEditorTest, TheBrowseButtonAsksTheHostAndEnterCommitsItsAnswer) {
     EXPECT_EQ(TextOf(box), "dropped");
     editor->Reset(data, CEditorListener::Create());
     EXPECT_EQ(TextOf(box), "");
+}
+
+// A host may keep any object in a row's Value; one that has no value to show (no default member,
+// a removed control, a default member that wants an argument) leaves the box empty.
+TEST_F(ValueBoxEditorTest, AnObjectWithoutAValueShowsAnEmptyBox) {
+    forms::Form& form = Host().GetForm();
+    const ole::Ptr<forms::Control> removed = form.Add("VB.Label", "Gone");
+    form.RemoveAdded(removed);
+    const ole::Ptr<ole::Object> objects[] = {ole::MakeObject<Opaque>(), removed,
+                                             ole::Collection::Create()};
+    for (const ole::Ptr<ole::Object>& object : objects) {
+        const auto row = AddRow(ole::Variant(object), shared::ksCustomDialog);
+        Open(row);
+        EXPECT_EQ(TextOf(Box()), "");
+        EXPECT_EQ(row->GetValue().AsObject().Get(), object.Get());
+    }
 }
 
 // Each Move places the box on whole pixels (halves to even) and the button at its right end,

@@ -1,4 +1,5 @@
 #include "platform/ole/error/ResumeNext.h"
+#include "platform/win/test/TestApi.h"
 #include "testsupport/CleanPlatform.h"
 
 #include <gtest/gtest-spi.h>
@@ -45,6 +46,26 @@ TEST_F(ResumeNextTest, TheFixtureFailsTheTestThatSkippedAnUnexpectedError) {
     ResumeNext(Skips{ERR_NO_MEMBER}, [] { RaiseError(ERR_TYPE_MISMATCH, {}, "Probe"); });
     EXPECT_NONFATAL_FAILURE(testsupport::CleanPlatform::CheckSkips(),
                             "unexpected skipped error 13 from \"Probe\"");
+}
+
+TEST_F(ResumeNextTest, AResetFailsTheTestForTheSkipsItFinds) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ResumeNext(NoErrorExpected, [] { RaiseError(ERR_INVALID_CALL, {}, "Probe"); });
+            win::test::resetPlatform();
+        },
+        "unexpected skipped error 5 from \"Probe\"");
+}
+
+// A fuzz target resets after each input, under an engine that never looks at the log.
+TEST_F(ResumeNextTest, WithoutAHandlerAResetAbortsOnTheSkipsItFinds) {
+    EXPECT_DEATH(
+        {
+            SetSkipsFoundByReset(nullptr);
+            ResumeNext(NoErrorExpected, [] { RaiseError(ERR_INVALID_CALL, {}, "Probe"); });
+            win::test::resetPlatform();
+        },
+        "unexpected skipped error 5 at .*ResumeNextTest.cpp");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "propertylist/tests/support/ListStandIn.h"
 
 #include "platform/ole/dispatch/LateBinding.h"
+#include "platform/ole/error/ResumeNext.h"
 #include "platform/ole/event/EventSink.h"
 #include "platform/ole/picture/Picture.h"
 #include "testsupport/CleanPlatform.h"
@@ -97,10 +98,11 @@ TEST_F(CPropertyTest, NotifiesOnlyVisibleChanges) {
     ole::SetProperty(host, "Picture", Variant(ole::Picture::CreateEmpty()));
     EXPECT_EQ(list->changed.size(), 7u);
 
-    // A listener that throws does not fail the change.
+    // A listener that throws does not fail the change, and the fault is logged.
     list->onPropertyChanged = [](CProperty&) { ole::RaiseError(ole::ERR_INVALID_CALL); };
     EXPECT_NO_THROW(property->LetBold(true));
     EXPECT_TRUE(property->GetBold());
+    EXPECT_EQ(ole::TakeUnexpectedSkips().size(), 1u);
 }
 
 TEST_F(CPropertyTest, WritesBackToTheSourceAndKeepsWhatItReports) {
