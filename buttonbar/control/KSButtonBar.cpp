@@ -288,14 +288,14 @@ bool KSButtonBar::HoldsCapture() {
 
 void KSButtonBar::AttachButtonAreaHook(win::HWND hWnd) {
     shared::SubclassWindow(hWnd, *this);
-    shared::HookMessage(hWnd, win::WM_DESTROY);
-    shared::HookMessage(hWnd, win::WM_PAINT);
+    shared::HookMessage(hWnd, win::WM_DESTROY, *this);
+    shared::HookMessage(hWnd, win::WM_PAINT, *this);
 }
 
 void KSButtonBar::DetachButtonAreaHook(win::HWND hWnd) {
-    shared::UnhookMessage(hWnd, win::WM_DESTROY);
-    shared::UnhookMessage(hWnd, win::WM_PAINT);
-    shared::UnsubclassWindow(hWnd);
+    shared::UnhookMessage(hWnd, win::WM_DESTROY, *this);
+    shared::UnhookMessage(hWnd, win::WM_PAINT, *this);
+    shared::UnsubclassWindow(hWnd, *this);
 }
 
 win::LRESULT KSButtonBar::WindowMsgListener(win::HWND hwnd, win::UINT Msg, win::WPARAM, win::LPARAM,

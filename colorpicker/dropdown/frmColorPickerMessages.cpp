@@ -23,14 +23,15 @@ void Hook(win::HWND hwnd, shared::cSubclassListener& listener,
           std::initializer_list<win::UINT> messages) {
     frmColorPicker::Subclassing().SubclassWindow(hwnd, listener);
     for (const win::UINT msg : messages)
-        frmColorPicker::Subclassing().HookMessage(hwnd, msg);
+        frmColorPicker::Subclassing().HookMessage(hwnd, msg, listener);
 }
 
-void Unhook(win::HWND hwnd, std::initializer_list<win::UINT> messages) {
+void Unhook(win::HWND hwnd, shared::cSubclassListener& listener,
+            std::initializer_list<win::UINT> messages) {
     for (const win::UINT msg : messages)
-        frmColorPicker::Subclassing().UnhookMessage(hwnd, msg);
+        frmColorPicker::Subclassing().UnhookMessage(hwnd, msg, listener);
     if (win::IsWindow(hwnd))
-        frmColorPicker::Subclassing().UnsubclassWindow(hwnd);
+        frmColorPicker::Subclassing().UnsubclassWindow(hwnd, listener);
 }
 
 constexpr std::initializer_list<win::UINT> kFormMessages{win::WM_ACTIVATE, win::WM_DESTROY};
@@ -48,7 +49,7 @@ void frmColorPicker::HookForm() {
 }
 
 void frmColorPicker::UnhookForm() {
-    Unhook(m_hwnd, kFormMessages);
+    Unhook(m_hwnd, *this, kFormMessages);
 }
 
 void frmColorPicker::HookContainer() {
@@ -57,7 +58,7 @@ void frmColorPicker::HookContainer() {
 }
 
 void frmColorPicker::UnhookContainer() {
-    Unhook(m_containerHwnd, kContainerMessages);
+    Unhook(m_containerHwnd, *this, kContainerMessages);
 }
 
 win::LRESULT frmColorPicker::WindowMsgListener(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,

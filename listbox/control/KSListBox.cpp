@@ -135,18 +135,18 @@ void KSListBox::SubclassCombo() {
     if (!GetAmbient()->UserMode())
         return;
     Subclassing().SubclassWindow(m_hWndCombo, *this);
-    Subclassing().HookMessage(m_hWndCombo, WM_CTLCOLORLISTBOX);
-    Subclassing().HookMessage(m_hWndCombo, WM_COMMAND);
-    Subclassing().HookMessage(m_hWndCombo, WM_DESTROY);
+    Subclassing().HookMessage(m_hWndCombo, WM_CTLCOLORLISTBOX, *this);
+    Subclassing().HookMessage(m_hWndCombo, WM_COMMAND, *this);
+    Subclassing().HookMessage(m_hWndCombo, WM_DESTROY, *this);
 }
 
 void KSListBox::DetachCombo() {
     if (!ComboAlive())
         return;
-    Subclassing().UnhookMessage(m_hWndCombo, WM_CTLCOLORLISTBOX);
-    Subclassing().UnhookMessage(m_hWndCombo, WM_COMMAND);
-    Subclassing().UnhookMessage(m_hWndCombo, WM_DESTROY);
-    Subclassing().UnsubclassWindow(m_hWndCombo);
+    Subclassing().UnhookMessage(m_hWndCombo, WM_CTLCOLORLISTBOX, *this);
+    Subclassing().UnhookMessage(m_hWndCombo, WM_COMMAND, *this);
+    Subclassing().UnhookMessage(m_hWndCombo, WM_DESTROY, *this);
+    Subclassing().UnsubclassWindow(m_hWndCombo, *this);
 }
 
 bool KSListBox::ComboAlive() const {

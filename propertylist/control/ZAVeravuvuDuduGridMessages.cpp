@@ -46,14 +46,14 @@ void ZAVeravuvuDudu::InstallGridSubclass() {
         return;
     shared::SubclassWindow(m_GridWnd, *this);
     for (const win::UINT msg : kGridMessages)
-        shared::HookMessage(m_GridWnd, msg);
+        shared::HookMessage(m_GridWnd, msg, *this);
     m_GridSubclassed = true;
     for (const auto* container : {&m_picBG, &m_picHeaderContainer}) {
         if (!*container || !(*container)->IsAlive())
             continue;
         const win::HWND hwnd = (*container)->Window();
         shared::SubclassWindow(hwnd, *this);
-        shared::HookMessage(hwnd, win::WM_CAPTURECHANGED);
+        shared::HookMessage(hwnd, win::WM_CAPTURECHANGED, *this);
         m_SplitterContainerWnds.push_back(hwnd);
     }
 }
@@ -62,9 +62,9 @@ void ZAVeravuvuDudu::RemoveGridSubclass() {
     if (!m_GridSubclassed)
         return;
     m_GridSubclassed = false;
-    shared::UnsubclassWindow(m_GridWnd);
+    shared::UnsubclassWindow(m_GridWnd, *this);
     for (const win::HWND hwnd : std::exchange(m_SplitterContainerWnds, {}))
-        shared::UnsubclassWindow(hwnd);
+        shared::UnsubclassWindow(hwnd, *this);
 }
 
 win::LRESULT ZAVeravuvuDudu::WindowMsgListener(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,

@@ -50,7 +50,7 @@ void CPictureEditor::MakeInnerWindows(win::HWND box) {
     shared::SubclassWindow(m_hWndEdit, *this);
     m_editHooked = true;
     for (const win::UINT msg : kEditMessages)
-        shared::HookMessage(m_hWndEdit, msg);
+        shared::HookMessage(m_hWndEdit, msg, *this);
 }
 
 void CPictureEditor::UnhookEdit() {
@@ -58,8 +58,8 @@ void CPictureEditor::UnhookEdit() {
         return;
     m_editHooked = false;
     for (const win::UINT msg : kEditMessages)
-        shared::UnhookMessage(m_hWndEdit, msg);
-    shared::UnsubclassWindow(m_hWndEdit);
+        shared::UnhookMessage(m_hWndEdit, msg, *this);
+    shared::UnsubclassWindow(m_hWndEdit, *this);
 }
 
 void CPictureEditor::ShowText(const std::string& text) {

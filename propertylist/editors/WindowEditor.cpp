@@ -57,16 +57,16 @@ void WindowEditor::Attach(win::HWND window, std::span<const win::UINT> messages)
     shared::SubclassWindow(m_window, *this);
     m_hooked.assign(messages.begin(), messages.end());
     for (const win::UINT msg : m_hooked)
-        shared::HookMessage(m_window, msg);
+        shared::HookMessage(m_window, msg, *this);
 }
 
 void WindowEditor::UnhookWindow() {
     if (m_hooked.empty() || !m_window || !win::IsWindow(m_window))
         return;
     for (const win::UINT msg : m_hooked)
-        shared::UnhookMessage(m_window, msg);
+        shared::UnhookMessage(m_window, msg, *this);
     m_hooked.clear();
-    shared::UnsubclassWindow(m_window);
+    shared::UnsubclassWindow(m_window, *this);
 }
 
 void WindowEditor::EndOnKey(win::WPARAM key) {
