@@ -30,4 +30,33 @@ TEST_F(MdiFormTest, DISABLED_AChildHiddenWhileTheFrameIsHiddenHandsOnActivation)
     EXPECT_EQ(frame->ActiveForm().Get(), first.Get());
 }
 
+// Disabled: fails today. The move gives back the confinement it found, read as a rectangle:
+// with none, that is the screen as it was, which confines the pointer once the screen grows.
+TEST_F(MdiFormTest, DISABLED_AMoveThroughAScreenChangeLeavesThePointerFree) {
+    auto child = Child("frmDoc");
+    child->Show(ole::Variant::Missing(), ole::Variant::Missing());
+    win::test::pump();
+    win::RECT box;
+    win::GetWindowRect(child->Window(), &box);
+    const win::POINT grab{box.left + 40, box.top + 7};
+    bool grown = false;
+    win::test::setIdleResponder([&] {
+        if (grown)
+            return false;
+        grown = true;
+        win::test::setScreenSize(1600, 1200);
+        win::test::keyPress(win::VK_ESCAPE);
+        return true;
+    });
+    win::test::mouseDown(win::test::MouseButton::Left, grab);
+    win::test::mouseMove({grab.x + 30, grab.y + 20});
+    win::test::pump();
+    win::test::setIdleResponder(nullptr);
+    win::test::mouseUp(win::test::MouseButton::Left, {grab.x + 30, grab.y + 20});
+    win::test::pump();
+    win::RECT clip;
+    win::GetClipCursor(&clip);
+    EXPECT_EQ(clip, (win::RECT{0, 0, 1600, 1200}));
+}
+
 } // namespace
