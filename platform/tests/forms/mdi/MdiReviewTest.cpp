@@ -1,4 +1,5 @@
 #include "platform/forms/Forms.h"
+#include "platform/forms/controls/textbox/TextBox.h"
 #include "platform/forms/form/MdiForm.h"
 #include "platform/ole/Ole.h"
 #include "platform/tests/forms/mdi/MdiFormFixture.h"
@@ -57,6 +58,41 @@ TEST_F(MdiFormTest, DISABLED_AMoveThroughAScreenChangeLeavesThePointerFree) {
     win::RECT clip;
     win::GetClipCursor(&clip);
     EXPECT_EQ(clip, (win::RECT{0, 0, 1600, 1200}));
+}
+
+// Disabled: fails today. A bar kept under the pointer goes when the client hears WM_SETCURSOR,
+// but a control with its own MousePointer answers that message without asking its parents, so the
+// pointer going from the bar straight onto such a control leaves the inert bar in place.
+TEST_F(MdiFormTest, DISABLED_TheKeptBarGoesWhenThePointerMovesOntoAControlWithAPointer) {
+    const win::HWND client = frame->ClientWindow();
+    win::RECT area;
+    win::GetClientRect(client, &area);
+    auto child = Child("frmBeyond");
+    child->SetPixelBounds({area.right - 100, -40, area.right + 100, 110});
+    child->Show(ole::Variant::Missing(), ole::Variant::Missing());
+    auto box = forms::TextBox::Create();
+    child->AddControl(box, "txtDoc", nullptr, win::RECT{5, 50, 90, 80});
+    box->SetMousePointer(2);
+    win::test::pump();
+    const auto bars = [&] {
+        return win::GetWindowLongA(client, win::GWL_STYLE) & (win::WS_HSCROLL | win::WS_VSCROLL);
+    };
+    ASSERT_EQ(bars(), win::WS_HSCROLL | win::WS_VSCROLL);
+    win::RECT now;
+    win::GetClientRect(client, &now);
+    const int thickness = win::GetSystemMetrics(win::SM_CXVSCROLL);
+    win::POINT up{now.right + thickness / 2, thickness / 2};
+    win::ClientToScreen(client, &up);
+    for (int i = 0; i < 12; ++i) {
+        win::test::click(up);
+        win::test::pump();
+    }
+    ASSERT_EQ(bars(), win::WS_HSCROLL | win::WS_VSCROLL);
+    win::RECT inBox;
+    win::GetWindowRect(box->Window(), &inBox);
+    win::test::mouseMove({inBox.left + 10, inBox.top + 5});
+    win::test::pump();
+    EXPECT_EQ(bars(), win::WS_HSCROLL);
 }
 
 } // namespace
