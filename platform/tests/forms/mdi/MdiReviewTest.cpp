@@ -95,4 +95,23 @@ TEST_F(MdiFormTest, DISABLED_TheKeptBarGoesWhenThePointerMovesOntoAControlWithAP
     EXPECT_EQ(bars(), win::WS_HSCROLL);
 }
 
+// Disabled: fails today. The bars count only the children that show, read with the frame's
+// visibility, so a child moved while the frame is hidden counts for nothing, and showing the frame
+// again recomputes nothing: the child lies beyond the client with no bar to reach it.
+TEST_F(MdiFormTest, DISABLED_AChildMovedWhileTheFrameIsHiddenGetsItsBarOnceItShows) {
+    const win::HWND client = frame->ClientWindow();
+    win::RECT area;
+    win::GetClientRect(client, &area);
+    auto child = Child("frmBeyond");
+    child->Show(ole::Variant::Missing(), ole::Variant::Missing());
+    win::test::pump();
+    frame->SetVisible(false);
+    child->SetPixelBounds({area.right - 100, 10, area.right + 100, 110});
+    win::test::pump();
+    frame->SetVisible(true);
+    win::test::pump();
+    EXPECT_EQ(win::GetWindowLongA(client, win::GWL_STYLE) & (win::WS_HSCROLL | win::WS_VSCROLL),
+              win::WS_HSCROLL);
+}
+
 } // namespace
