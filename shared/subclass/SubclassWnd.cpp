@@ -190,6 +190,9 @@ void SubclassWnd::Drop(HWND hWnd) {
         return;
     const std::shared_ptr<Window> window = std::move(it->second);
     m_windows.erase(it);
+    // A message still being delivered further up the stack holds the window: its remaining
+    // listeners have ended and must not be called.
+    window->listeners.clear();
     // 0 for a window that is already gone, which is no error.
     if (reinterpret_cast<WNDPROC>(GetWindowLongA(hWnd, GWL_WNDPROC)) == m_procedure)
         SetWindowLongA(hWnd, GWL_WNDPROC, ProcValue(window->oldWndProc));

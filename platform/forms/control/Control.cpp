@@ -541,7 +541,13 @@ bool Control::HandleKeyMessage(win::UINT msg, win::WPARAM& wParam, win::LRESULT&
         result = 0;
         return true;
     }
+    const win::HWND hwnd = m_hwnd;
     if (Form* form = HostForm(); form && form->PreviewKey(msg, wParam)) {
+        result = 0;
+        return true;
+    }
+    // The form's handler may have unloaded the form, and this control with it.
+    if (m_hwnd != hwnd || !win::IsWindow(hwnd)) {
         result = 0;
         return true;
     }
@@ -575,7 +581,7 @@ bool Control::HandleKeyMessage(win::UINT msg, win::WPARAM& wParam, win::LRESULT&
 }
 
 // Each unit of the character goes through the form's preview, then KeyPress; what they leave
-// enters. A handler that destroys the window ends the character there.
+// enters. A handler that destroys the window, the form's included, ends the character there.
 void Control::TypeCharacter(win::WPARAM typed, win::LPARAM lParam) {
     const bool taken = m_takenChar != 0 && typed == m_takenChar;
     m_takenChar = 0;
@@ -587,10 +593,12 @@ void Control::TypeCharacter(win::WPARAM typed, win::LPARAM lParam) {
     for (win::WPARAM unit : KeyAsciiUnits(typed)) {
         if (!alive())
             return;
-        if (Form* form = HostForm(); form && form->PreviewKey(win::WM_CHAR, unit))
-            left.push_back(0);
-        else
-            left.push_back(RaiseKeyEvent(win::WM_CHAR, unit, Raiser()));
+        Form* form = HostForm();
+        const bool cancelled = form && form->PreviewKey(win::WM_CHAR, unit);
+        // The form's handler may have unloaded the form, and this control with it.
+        if (!alive())
+            return;
+        left.push_back(cancelled ? 0 : RaiseKeyEvent(win::WM_CHAR, unit, Raiser()));
     }
     for (const char32_t entered : EnteredCharacters(left)) {
         if (!alive())

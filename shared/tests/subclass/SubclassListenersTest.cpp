@@ -120,6 +120,18 @@ TEST_P(SubclassListenersTest, AWindowDestroyedWhileSubclassedByTwoLeavesNoRecord
     EXPECT_EQ(Registry().ListenerCount(hwnd), 0u);
 }
 
+// A listener destroying the window inside a message ends the others there too: one that heard
+// WM_NCDESTROY is not called afterwards for the message still being delivered.
+TEST_P(SubclassListenersTest, AWindowDestroyedInsideAMessageEndsTheOlderListeners) {
+    const HWND hwnd = MakeWindow();
+    auto older = Named("O");
+    auto destroyer = Named("D", kNever, [](HWND h) { DestroyWindow(h); });
+    Listen(hwnd, *older, {WM_TEST, WM_NCDESTROY});
+    Listen(hwnd, *destroyer, {WM_TEST});
+    SendMessageA(hwnd, WM_TEST, 1, 2);
+    EXPECT_EQ(heard, "DO");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBuilds, SubclassListenersTest,
                          testing::Values(&shared::SubclassWnd::Module,
                                          &shared::SubclassModule<SecondBuildLibrary>),

@@ -5,6 +5,8 @@
 #include "platform/forms/controls/scrollbar/VScrollBar.h"
 #include "platform/forms/controls/textbox/TextBox.h"
 
+#include <functional>
+
 namespace controlstest {
 namespace {
 
@@ -142,6 +144,43 @@ TEST_F(ControlEventsTest, AKeyPressThatUnloadsTheFormEndsTheCharacter) {
         EXPECT_FALSE(m_form->IsLoaded()) << onForm;
         EXPECT_EQ(text->Text(), "") << onForm;
         ole::DisconnectEvents(source, cookie);
+    }
+}
+
+// A form whose key preview handler unloads it ends the key there: the focused control's handler
+// does not hear it, whatever the key event and the character.
+TEST_F(ControlEventsTest, AKeyPreviewThatUnloadsTheFormEndsTheKeyThere) {
+    const struct {
+        const char* what;
+        ole::DISPID event;
+        std::function<void()> type;
+    } keys[] = {
+        {"KeyDown", forms::eventid::KeyDown, [] { win::test::keyPress('A'); }},
+        {"KeyPress", forms::eventid::KeyPress, [] { win::test::typeText("a"); }},
+        {"KeyPress, wide", forms::eventid::KeyPress,
+         [] { win::test::typeText("\xF0\x9F\x98\x80"); }},
+    };
+    int serial = 0;
+    for (const auto& key : keys) {
+        m_form->SetKeyPreview(true);
+        m_form->Show(ole::Variant::Missing(), ole::Variant::Missing());
+        auto text = Site(TextBox::Create(), "txt" + std::to_string(serial++), {10, 10, 110, 31});
+        text->SetFocus();
+        auto unloader = ole::EventSink::Create();
+        unloader->On(key.event, [&](std::span<ole::Variant>) { m_form->UnloadForm(); });
+        int reached = 0;
+        auto counter = ole::EventSink::Create();
+        counter->On(key.event, [&](std::span<ole::Variant>) { ++reached; });
+        const ole::Ptr<ole::Object> form(m_form);
+        const ole::Ptr<ole::Object> control(text);
+        const uint32_t formCookie = ole::ConnectEvents(form, unloader);
+        const uint32_t controlCookie = ole::ConnectEvents(control, counter);
+        key.type();
+        win::test::pump();
+        EXPECT_FALSE(m_form->IsLoaded()) << key.what;
+        EXPECT_EQ(reached, 0) << key.what;
+        ole::DisconnectEvents(form, formCookie);
+        ole::DisconnectEvents(control, controlCookie);
     }
 }
 
