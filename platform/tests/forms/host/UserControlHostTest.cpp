@@ -193,6 +193,25 @@ TEST_F(HostTest, AControlTerminatedWhileHostedHearsNothingMoreAndIsNotHostedAgai
     }
 }
 
+// A class that is there but is no control of the kind asked for is named in the error.
+TEST_F(HostTest, CreatingAClassThatIsNoControlNamesIt) {
+    TestHost host;
+    auto probe = ProbeControl::Create();
+    host.Host(probe, "ctlProbe", {0, 0, 50, 50});
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] {
+             probe->AddConstituent("TypeInfo.Service", "x", {0, 0, 10, 10});
+         },
+         "13 Type mismatch: \"TypeInfo.Service\" is not a control"},
+        {[&] {
+             host.Host("TypeInfo.Service", "x", {0, 0, 10, 10});
+         },
+         "13 Type mismatch: \"TypeInfo.Service\" is not a user control"},
+    };
+    for (const auto& [create, expected] : cases)
+        EXPECT_EQ(testsupport::ErrorTextOf(create), expected);
+}
+
 // The container hears a member changed by id under the key it is stored with, else its name.
 TEST_F(HostTest, PropertyChangedByIdNamesThePersistedKey) {
     auto control = ole::MakeObject<KeyedControl>();
