@@ -40,6 +40,13 @@ ole::Ptr<Menu> MakeMenu(const MenuDescription& description) {
     return menu;
 }
 
+// 711 naming the class, as the registry's refusals do: the description shows which entry is wrong.
+[[noreturn]] void NotA(std::string_view kind, std::string_view classId) {
+    ole::RaiseError(ole::ERR_INVALID_CLASS_STRING,
+                    ole::RuntimeErrorText(ole::ERR_INVALID_CLASS_STRING) + ": \"" +
+                        std::string(classId) + "\" is not a " + std::string(kind));
+}
+
 bool IsStandardClass(std::string_view classId) {
     return classId.size() > 3 && (classId.substr(0, 3) == "VB." || classId.substr(0, 3) == "vb.");
 }
@@ -84,12 +91,12 @@ void FormLoader::SiteControls(Form& form, const FormDescription& description,
         if (IsStandardClass(control.classId)) {
             auto made = ole::PtrCast<Control>(ole::ClassRegistry::Create(control.classId));
             if (!made)
-                ole::RaiseError(ole::ERR_INVALID_CLASS_STRING);
+                NotA("control", control.classId);
             sited = form.AddControl(made, control.name, container, bounds, control.visible);
         } else {
             auto inner = ole::PtrCast<UserControl>(ControlLibraries::CreateObject(control.classId));
             if (!inner)
-                ole::RaiseError(ole::ERR_INVALID_CLASS_STRING);
+                NotA("user control", control.classId);
             ole::Ptr<ole::PropertyBag> bag;
             if (control.bag)
                 bag = BuildBag(*control.bag, pictures);

@@ -124,14 +124,23 @@ ole::Ptr<Extender> Extender::Host(ole::Ptr<UserControl> inner, const SiteFunctio
                                   ole::PropertyBag* stored) {
     if (!inner)
         ole::RaiseError(ole::ERR_OBJECT_NOT_SET);
+    // A torn-down control a container still holds has nothing to read or initialise.
+    if (inner->Terminated())
+        ole::RaiseError(ole::ERR_OBJECT_NOT_SET, "The control has terminated");
     inner->RaiseInitialize();
     auto extender = ole::MakeObject<Extender>(inner);
     inner->m_extender = ole::WeakRef<Extender>(extender);
+    // A host may unload the control from a step (its own handler, or a host answering the box of
+    // an error there): the rest is dropped, as the control hears nothing after Terminate.
     site(extender);
+    if (!extender->m_inner)
+        return extender;
     if (stored)
         inner->RaiseReadProperties(*stored);
     else
         inner->RaiseInitProperties();
+    if (!extender->m_inner)
+        return extender;
     inner->SurfaceSized();
     inner->Handle([&] { inner->OnResize(); });
     inner->UpdateShown();
@@ -139,9 +148,16 @@ ole::Ptr<Extender> Extender::Host(ole::Ptr<UserControl> inner, const SiteFunctio
 }
 
 void Extender::SaveProperties(ole::PropertyBag& bag) {
-    if (m_inner)
-        m_inner->RaiseWriteProperties(bag);
+    const ole::Ptr<Extender> keepAlive(this);
+    RequireInner();
+    const ole::Ptr<UserControl> inner = m_inner;
+    inner->RaiseWriteProperties(bag);
     m_dirty = false;
+}
+
+void Extender::RequireInner() const {
+    if (!m_inner)
+        ole::RaiseError(ole::ERR_OBJECT_NOT_SET, "The control '" + Name() + "' has terminated");
 }
 
 void Extender::NotifyAmbientChanged(ControlContainer& container, std::string_view name) {

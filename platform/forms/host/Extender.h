@@ -37,6 +37,8 @@ public:
     // The hosting sequence: creates the extender, raises Initialize, lets `site` place it (a
     // form's AddControl or a user control's AddConstituent), then InitProperties (stored null)
     // or ReadProperties(stored), the first Resize, and Show when visible on a shown container.
+    // 91 for a control that has terminated; one unloaded on the way (by a handler of its own)
+    // hears nothing more, and the site returned has no control.
     using SiteFunction = std::function<void(const ole::Ptr<Extender>&)>;
     static ole::Ptr<Extender> Host(ole::Ptr<UserControl> inner, const SiteFunction& site,
                                    ole::PropertyBag* stored);
@@ -47,7 +49,7 @@ public:
     ole::Ptr<ole::Object> Object() const;
 
     // WriteProperties into the container's bag (only values differing from their defaults are
-    // kept by the bag).
+    // kept by the bag). 91, with the site left dirty, once the control has terminated.
     void SaveProperties(ole::PropertyBag& bag);
     // PropertyChanged marks the site dirty until the container saves.
     bool Dirty() const { return m_dirty; }
@@ -102,6 +104,8 @@ protected:
 
 private:
     void Terminate();
+    // 91 naming the control once it has terminated: a container's request has nothing to answer.
+    void RequireInner() const;
     // An aligned control's change re-lays the MDI form it sits on.
     void RearrangeAligned();
 

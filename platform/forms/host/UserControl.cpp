@@ -275,7 +275,9 @@ ole::Ptr<Control> UserControl::AddConstituent(std::string_view progId, std::stri
         return AddConstituent(control, std::move(name), bounds, visible);
     auto inner = ole::PtrCast<UserControl>(created);
     if (!inner)
-        ole::RaiseError(ole::ERR_TYPE_MISMATCH);
+        ole::RaiseError(ole::ERR_TYPE_MISMATCH, ole::RuntimeErrorText(ole::ERR_TYPE_MISMATCH) +
+                                                    ": \"" + std::string(progId) +
+                                                    "\" is not a control");
     return Extender::Host(
         inner, [&](const ole::Ptr<Extender>& site) { AddConstituent(site, name, bounds, visible); },
         nullptr);

@@ -41,7 +41,9 @@ ole::Ptr<Extender> TestHost::Host(std::string_view progId, std::string name,
                                   const win::RECT& bounds, ole::PropertyBag* stored, bool visible) {
     auto inner = ole::PtrCast<UserControl>(ControlLibraries::CreateObject(progId));
     if (!inner)
-        ole::RaiseError(ole::ERR_TYPE_MISMATCH);
+        ole::RaiseError(ole::ERR_TYPE_MISMATCH, ole::RuntimeErrorText(ole::ERR_TYPE_MISMATCH) +
+                                                    ": \"" + std::string(progId) +
+                                                    "\" is not a user control");
     return Host(inner, std::move(name), bounds, stored, visible);
 }
 

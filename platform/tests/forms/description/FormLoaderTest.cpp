@@ -196,6 +196,25 @@ TEST_F(FormLoaderTest, UnknownClassesAndPicturesEndTheLoad) {
     EXPECT_EQ(testsupport::ErrorOf([&] { FormLoader::BuildBag(missing, {}); }), 380);
 }
 
+// A class that is there but is no control of the kind the entry needs is named in the error.
+TEST_F(FormLoaderTest, AClassThatIsNoControlEndsTheLoadNamingIt) {
+    const ole::ClassRegistration* plain = ole::ClassRegistry::Find("TypeInfo.Service");
+    ole::RegisterClass("VB.Plain", ole::Guid::FromString("{5C1E7A2B-3D4F-4B6A-9C8D-7E6F5A4B3C2D}"),
+                       plain->factory, plain->info);
+    const FormDescription descriptions[] = {
+        {.name = "frmStandard", .controls = {{.classId = "VB.Plain", .name = "x"}}},
+        {.name = "frmLibrary", .controls = {{.classId = "TypeInfo.Service", .name = "x"}}},
+    };
+    const std::string expected[] = {
+        "711 Invalid class string: \"VB.Plain\" is not a control",
+        "711 Invalid class string: \"TypeInfo.Service\" is not a user control",
+    };
+    for (size_t i = 0; i < std::size(descriptions); ++i) {
+        m_form = FormLoader::Realise(descriptions[i]);
+        EXPECT_EQ(testsupport::ErrorTextOf([&] { m_form->LoadForm(); }), expected[i]);
+    }
+}
+
 } // namespace
 
 namespace {

@@ -38,6 +38,33 @@ public:
     void LetColor(int32_t) {}
 };
 
+// A probe that unloads its form from inside one of its events, as a host answering the box of an
+// error raised there may.
+class UnloadingProbe : public ProbeControl {
+public:
+    TestHost* host = nullptr;
+    std::string unloadIn;
+
+    void UnloadIn(std::string_view event) {
+        if (event == unloadIn)
+            host->Unload();
+    }
+
+protected:
+    void OnInitProperties() override {
+        ProbeControl::OnInitProperties();
+        UnloadIn("InitProperties");
+    }
+    void OnReadProperties(ole::PropertyBag& bag) override {
+        ProbeControl::OnReadProperties(bag);
+        UnloadIn("ReadProperties");
+    }
+    void OnWriteProperties(ole::PropertyBag& bag) override {
+        ProbeControl::OnWriteProperties(bag);
+        UnloadIn("WriteProperties");
+    }
+};
+
 } // namespace
 
 TEST_F(HostTest, NewControlInUserModeGetsEventsFromInitializeToTerminate) {
@@ -114,6 +141,75 @@ TEST_F(HostTest, WritePropertiesKeepsOnlyValuesDifferentFromDefaults) {
     host.Host(copy, "ctlCopy", {60, 0, 110, 50}, changed.Get());
     EXPECT_EQ(copy->GetCaption(), "Changed");
     EXPECT_EQ(copy->GetValue(), 0);
+}
+
+// Unloaded from inside its own save (as a host answering the box of an error there may), a
+// control has nothing for a later save: that one raises 91 and leaves the site dirty.
+TEST_F(HostTest, SavingATerminatedControlRaises91AndLeavesTheSiteDirty) {
+    TestHost host;
+    auto probe = ole::MakeObject<UnloadingProbe>();
+    probe->host = &host;
+    probe->unloadIn = "WriteProperties";
+    auto site = host.Host(probe, "ctlProbe", {0, 0, 50, 50});
+    probe->SetCaption("Changed");
+    EXPECT_EQ(TestHost::Save(*site)->Entries().Size(), 1u);
+    ASSERT_TRUE(probe->Terminated());
+    site->MarkDirty();
+    EXPECT_EQ(ErrorOf([&] { TestHost::Save(*site); }), ole::ERR_OBJECT_NOT_SET);
+    EXPECT_TRUE(site->Dirty());
+}
+
+// Unloaded on the way to being sited, a control hears nothing after Terminate and the rest of
+// the hosting is dropped; hosting it again is refused.
+TEST_F(HostTest, AControlTerminatedWhileHostedHearsNothingMoreAndIsNotHostedAgain) {
+    const std::pair<const char*, Log> cases[] = {
+        {"site", {"Initialize", "Terminate"}},
+        {"InitProperties", {"Initialize", "InitProperties", "Terminate"}},
+        {"ReadProperties", {"Initialize", "ReadProperties", "Terminate"}},
+    };
+    for (const auto& [where, expected] : cases) {
+        TestHost host;
+        host.Show();
+        auto probe = ole::MakeObject<UnloadingProbe>();
+        probe->host = &host;
+        probe->unloadIn = where;
+        auto stored = ole::PropertyBag::Create();
+        const auto site = [&](const ole::Ptr<Extender>& extender) {
+            host.GetForm().AddControl(extender, "ctlProbe", nullptr, {0, 0, 50, 50});
+            probe->UnloadIn("site");
+        };
+        const auto hosted = Extender::Host(
+            probe, site, probe->unloadIn == "ReadProperties" ? stored.Get() : nullptr);
+        EXPECT_EQ(hosted->Inner(), nullptr) << where;
+        EXPECT_EQ(probe->log, expected) << where;
+
+        TestHost again;
+        EXPECT_EQ(ErrorOf([&] {
+                      again.Host(probe, "ctlProbe", {0, 0, 50, 50}, stored.Get());
+                  }),
+                  ole::ERR_OBJECT_NOT_SET)
+            << where;
+        EXPECT_EQ(probe->log, expected) << where;
+    }
+}
+
+// A class that is there but is no control of the kind asked for is named in the error.
+TEST_F(HostTest, CreatingAClassThatIsNoControlNamesIt) {
+    TestHost host;
+    auto probe = ProbeControl::Create();
+    host.Host(probe, "ctlProbe", {0, 0, 50, 50});
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] {
+             probe->AddConstituent("TypeInfo.Service", "x", {0, 0, 10, 10});
+         },
+         "13 Type mismatch: \"TypeInfo.Service\" is not a control"},
+        {[&] {
+             host.Host("TypeInfo.Service", "x", {0, 0, 10, 10});
+         },
+         "13 Type mismatch: \"TypeInfo.Service\" is not a user control"},
+    };
+    for (const auto& [create, expected] : cases)
+        EXPECT_EQ(testsupport::ErrorTextOf(create), expected);
 }
 
 // The container hears a member changed by id under the key it is stored with, else its name.

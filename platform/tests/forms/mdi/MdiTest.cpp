@@ -27,11 +27,17 @@ using Log = std::vector<std::string>;
 // ---- The window level: a frame, its client and children whose procedure logs activation ----
 
 Log* g_log = nullptr;
+// A child that hides or destroys itself again as it is activated.
+win::HWND g_goesWhenActivated;
+std::function<void(win::HWND)> g_goes;
 
 win::LRESULT ChildProc(win::HWND hwnd, win::UINT msg, win::WPARAM wParam, win::LPARAM lParam) {
     if (msg == win::WM_MDIACTIVATE && g_log != nullptr)
         g_log->push_back(std::to_string(hwnd.Value()) + ":" + std::to_string(wParam) + ">" +
                          std::to_string(lParam));
+    if (msg == win::WM_MDIACTIVATE && hwnd == g_goesWhenActivated &&
+        lParam == win::HandleToParam(hwnd))
+        g_goes(hwnd);
     return win::DefMDIChildProcA(hwnd, msg, wParam, lParam);
 }
 
@@ -54,6 +60,8 @@ protected:
     }
     void TearDown() override {
         g_log = nullptr;
+        g_goesWhenActivated = {};
+        g_goes = nullptr;
         CleanPlatform::TearDown();
     }
     win::HWND Create(int x, int y) {
@@ -124,6 +132,56 @@ TEST_F(MdiWindowTest, DestroyingTheActiveChildActivatesTheNextAndMaximisedFillsT
     win::SendMessageA(client, win::WM_MDIDESTROY, static_cast<win::WPARAM>(second.Value()), 0);
     EXPECT_FALSE(win::IsWindow(second));
     EXPECT_EQ(Active(), first);
+}
+
+// Through the client or directly, the next child takes activation once, and the focus; the
+// child going hears nothing more. With none left the frame keeps the focus.
+TEST_F(MdiWindowTest, DestroyingTheActiveChildEitherWayActivatesTheNextOnce) {
+    const std::pair<const char*, std::function<void(win::HWND)>> ways[] = {
+        {"WM_MDIDESTROY",
+         [&](win::HWND child) {
+             win::SendMessageA(client, win::WM_MDIDESTROY,
+                               static_cast<win::WPARAM>(win::HandleToParam(child)), 0);
+         }},
+        {"DestroyWindow", [](win::HWND child) { win::DestroyWindow(child); }},
+    };
+    for (const auto& [how, destroy] : ways) {
+        const win::HWND first = Create(0, 0);
+        const win::HWND second = Create(30, 30);
+        ASSERT_EQ(win::GetFocus(), second) << how;
+        log.clear();
+        destroy(second);
+        EXPECT_EQ(Active(), first) << how;
+        EXPECT_EQ(win::GetFocus(), first) << how;
+        EXPECT_EQ(log, (Log{Entry(first, {}, first)})) << how;
+        log.clear();
+        destroy(first);
+        EXPECT_EQ(Active(), win::HWND{}) << how;
+        EXPECT_EQ(win::GetFocus(), frame) << how;
+        EXPECT_EQ(log, Log{}) << how;
+    }
+}
+
+// The child being hidden still shows while the next one's activation runs: it does not take
+// activation back when that one hides or destroys itself again.
+TEST_F(MdiWindowTest, AChildGoingAsItTakesOverLeavesNoHiddenChildActive) {
+    const std::pair<const char*, std::function<void(win::HWND)>> ways[] = {
+        {"hides", [](win::HWND child) { win::ShowWindow(child, win::SW_HIDE); }},
+        {"destroys", [](win::HWND child) { win::DestroyWindow(child); }},
+    };
+    for (const auto& [how, goes] : ways) {
+        const win::HWND first = Create(0, 0);
+        const win::HWND second = Create(30, 30);
+        g_goesWhenActivated = first;
+        g_goes = goes;
+        win::ShowWindow(second, win::SW_HIDE);
+        EXPECT_FALSE(win::IsWindowVisible(first)) << how;
+        EXPECT_FALSE(win::IsWindowVisible(second)) << how;
+        EXPECT_EQ(Active(), win::HWND{}) << how;
+        EXPECT_EQ(win::GetFocus(), frame) << how;
+        win::DestroyWindow(first);
+        win::DestroyWindow(second);
+    }
 }
 
 TEST_F(MdiWindowTest, CtrlF4ClosesTheActiveChildThroughTheSystemAccelerators) {
@@ -388,6 +446,19 @@ TEST_F(MdiFormTest, AChildThatStopsShowingHandsActivationToTheNextOneShowing) {
         first->UnloadForm();
         second->UnloadForm();
     }
+}
+
+// A child form whose window is destroyed from outside hands activation and the focus on too.
+TEST_F(MdiFormTest, AChildDestroyedFromOutsideHandsActivationToTheNextOne) {
+    auto first = Child("frmFirst");
+    auto second = Child("frmSecond");
+    const auto boxes = ShowWithTextBoxes({first, second});
+    win::test::pump();
+    win::DestroyWindow(second->Window());
+    win::test::pump();
+    EXPECT_EQ(frame->ActiveForm().Get(), first.Get());
+    EXPECT_EQ(win::GetFocus(), boxes[0]->Window());
+    first->UnloadForm();
 }
 
 class MdiChildWithoutFrame : public testsupport::CleanPlatform {};

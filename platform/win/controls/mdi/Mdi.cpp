@@ -67,7 +67,9 @@ LRESULT DefMDIChildProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         PostMessageA(client, WM_MDICALCCHILDSCROLL, 0, 0);
         break;
     case WM_DESTROY:
-        // Destroyed without WM_MDIDESTROY: the bars hear of it once the child is gone.
+        // Destroyed without WM_MDIDESTROY too: the next child takes over, and the bars hear of it
+        // once the child is gone.
+        mdi::ChildDestroyed(client, hwnd);
         PostMessageA(client, WM_MDICALCCHILDSCROLL, 0, 0);
         break;
     case WM_SIZE:

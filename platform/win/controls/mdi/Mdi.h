@@ -47,10 +47,10 @@ inline constexpr UINT MDITILE_HORIZONTAL = 1;
 // the frame's size when hwndMDIClient is given.
 LRESULT DefFrameProcA(HWND hwnd, HWND hwndMDIClient, UINT msg, WPARAM wParam, LPARAM lParam);
 // The default procedure of an MDI child: a click activates it, closing destroys it through the
-// client (which activates the next child). Hidden or minimised, an active child hands activation
-// to the next child that shows; restored or shown, it takes it when no child is active. Child
-// procedures pass it WM_SHOWWINDOW, WM_SIZE and WM_WINDOWPOSCHANGED, which keep the client's scroll
-// bars in step.
+// client. Hidden, minimised or destroyed (through the client or not), an active child hands
+// activation to the next child that shows; restored or shown, it takes it when no child is active.
+// Child procedures pass it WM_SHOWWINDOW, WM_SIZE, WM_WINDOWPOSCHANGED and WM_DESTROY, which also
+// keep the client's scroll bars in step.
 LRESULT DefMDIChildProcA(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Ctrl+F4 closes the active child, Ctrl+F6 activates the next; TRUE when msg was one of them.
 BOOL TranslateMDISysAccel(HWND hwndClient, MSG* msg);

@@ -5,21 +5,40 @@
 #include "platform/win/controls/mdi/MdiArrange.h"
 #include "platform/win/controls/mdi/MdiScroll.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace win::mdi {
 
 namespace {
 
 using ClientStates = controls::ControlStates<MdiClient>;
 
-// The showing child after `from` in z-order, wrapping; null when there is no other.
-HWND NextChild(HWND client, HWND from) {
+// The showing child after `from` in z-order, wrapping, none of `leaving`; null when there is no
+// other.
+HWND NextChild(HWND client, HWND from, const std::vector<HWND>& leaving = {}) {
     HWND last{};
     for (HWND child = GetWindow(client, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (child != from && IsShowing(child))
+        if (child != from && IsShowing(child) &&
+            std::find(leaving.begin(), leaving.end(), child) == leaving.end())
             last = child;
     }
     return last;
 }
+
+// Counts a child among those being hidden while the activation it hands on runs, on every way out.
+class Leaving {
+public:
+    Leaving(std::vector<HWND>& leaving, HWND child) : m_leaving(leaving) {
+        m_leaving.push_back(child);
+    }
+    ~Leaving() { m_leaving.pop_back(); }
+    Leaving(const Leaving&) = delete;
+    Leaving& operator=(const Leaving&) = delete;
+
+private:
+    std::vector<HWND>& m_leaving;
+};
 
 } // namespace
 
@@ -43,24 +62,45 @@ void MdiClient::Activate(HWND child) {
     }
     SendMessageA(child, WM_NCACTIVATE, TRUE, 0);
     SendMessageA(child, WM_MDIACTIVATE, losing, gaining);
-    if (IsWindow(child) && GetActiveWindow() == GetAncestor(m_hwnd, GA_ROOT))
+    // Its handler may have handed activation on already (hiding or destroying it).
+    if (ActiveChild() == child && GetActiveWindow() == GetAncestor(m_hwnd, GA_ROOT))
         SetFocus(child);
 }
 
 void MdiClient::ChildStopsShowing(HWND child) {
     if (!child || ActiveChild() != child)
         return;
-    if (const HWND next = NextChild(m_hwnd, child)) {
+    // A child about to be hidden still shows while the next one's handlers run: were that one to
+    // hide itself again, activation must not come back here.
+    const Leaving leaving(m_leaving, child);
+    if (const HWND next = NextChild(m_hwnd, child, m_leaving)) {
         Activate(next);
         return;
     }
     m_active = {};
     SendMessageA(child, WM_NCACTIVATE, FALSE, 0);
     SendMessageA(child, WM_MDIACTIVATE, static_cast<WPARAM>(HandleToParam(child)), 0);
-    // Keys go to the frame rather than to a child nobody sees.
+    FocusFrameInsteadOf(child);
+}
+
+void MdiClient::ChildDestroyed(HWND child) {
+    if (!child || ActiveChild() != child)
+        return;
+    // The child going hears nothing more, as through WM_MDIDESTROY.
+    m_active = {};
+    if (const HWND next = NextChild(m_hwnd, child, m_leaving))
+        Activate(next);
+    else
+        FocusFrameInsteadOf(child);
+}
+
+// Keys go to the frame rather than to a child nobody sees, this one or one still being hidden.
+void MdiClient::FocusFrameInsteadOf(HWND child) {
     const HWND root = GetAncestor(m_hwnd, GA_ROOT);
     const HWND focus = GetFocus();
-    if (GetActiveWindow() == root && (!focus || focus == child || IsChild(child, focus)))
+    const auto holds = [&](HWND going) { return focus == going || IsChild(going, focus); };
+    if (GetActiveWindow() == root &&
+        (!focus || holds(child) || std::any_of(m_leaving.begin(), m_leaving.end(), holds)))
         SetFocus(root);
 }
 
@@ -100,7 +140,8 @@ void MdiClient::Destroy(HWND child) {
     const HWND next = NextChild(m_hwnd, child);
     DestroyWindow(child);
     UpdateScrollBars(m_hwnd);
-    if (!wasActive)
+    // Its WM_DESTROY handed activation on, unless its procedure kept that from DefMDIChildProcA.
+    if (!wasActive || ActiveChild())
         return;
     m_active = {};
     if (next)
@@ -189,6 +230,11 @@ HWND ActiveChildOf(HWND client) {
 void ChildStopsShowing(HWND client, HWND child) {
     if (const auto state = ClientStates::Find(client))
         state->ChildStopsShowing(child);
+}
+
+void ChildDestroyed(HWND client, HWND child) {
+    if (const auto state = ClientStates::Find(client))
+        state->ChildDestroyed(child);
 }
 
 void ChildShows(HWND client, HWND child) {
