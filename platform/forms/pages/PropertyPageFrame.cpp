@@ -12,6 +12,7 @@
 #include "platform/win/Win.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace forms {
 
@@ -70,7 +71,14 @@ bool PropertyPageFrame::IsOpen() const {
 }
 
 bool PropertyPageFrame::Prepare(win::HWND owner) {
-    if (m_pages.empty() || IsOpen())
+    if (IsOpen())
+        return false;
+    // Pages end with the window that hosted them, so a frame opened again makes them anew.
+    if (std::exchange(m_pagesHosted, false)) {
+        m_pages.clear();
+        CreatePages();
+    }
+    if (m_pages.empty())
         return false;
     m_form = Form::Create("frmPropertyPages");
     m_form->SetBorderStyle(3);
@@ -118,6 +126,7 @@ void PropertyPageFrame::Layout() {
     m_tabs->Create(hwnd, strip);
 
     const win::POINT pageAt{strip.left + 3, strip.top + PageTabStrip::kHeight + 2};
+    m_pagesHosted = true;
     for (size_t i = 0; i < m_pages.size(); ++i) {
         const auto& page = m_pages[i];
         const win::RECT bounds{pageAt.x, pageAt.y, pageAt.x + Pixels(page->PageWidth()),

@@ -85,6 +85,8 @@ private:
     std::vector<ole::Ptr<Control>> m_selection;
     std::vector<ole::Ptr<PropertyPage>> m_pages;
     std::vector<bool> m_loaded;
+    // Set once the pages are hosted: they cannot be hosted again after their window closes.
+    bool m_pagesHosted = false;
     size_t m_current = 0;
     ole::Ptr<Form> m_form;
     std::unique_ptr<PageTabStrip> m_tabs;

@@ -298,6 +298,20 @@ TEST_F(PropertyPageFrameTest, CancelAndEscCloseWithoutApplying) {
     EXPECT_EQ(Inner(first).Value(), 7);
 }
 
+// Closing ends the pages with the frame's window; opening again starts with pages of its own.
+TEST_F(PropertyPageFrameTest, AFrameOpensAgainAfterItCloses) {
+    OpenFor({first});
+    Press(frame->CancelButton());
+    Inner(first).SetValue(30);
+    ASSERT_TRUE(frame->Open(m_host->GetForm().Window()));
+    win::test::pump();
+    EXPECT_EQ(static_cast<TextBox&>(*Values().FindConstituent("txtValue")).Text(), "30");
+    TypeValue("12");
+    Press(frame->OkButton());
+    EXPECT_FALSE(frame->IsOpen());
+    EXPECT_EQ(Inner(first).Value(), 12);
+}
+
 TEST_F(PropertyPageFrameTest, ModalFrameDisablesItsOwnerUntilOkAndEndsHeadlessWhenNothingCloses) {
     const win::HWND owner = m_host->GetForm().Window();
     bool ownerEnabled = true;
