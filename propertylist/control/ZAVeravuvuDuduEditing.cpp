@@ -46,19 +46,25 @@ bool ZAVeravuvuDudu::CommitActiveEditor() {
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     const ole::Ptr<CEditor> editor = m_ActiveEditor;
     const ScopedCount committing(m_committing);
+    // Closed before the host hears of a refusal: a handler that empties the list or removes the
+    // row finds no edit to commit (and refuse) again.
+    auto close = [&] {
+        if (m_ActiveEditor.Get() == editor.Get())
+            m_ActiveEditor = nullptr;
+    };
     try {
         // Commit ends the edit through the listener before it returns; a failure while storing
         // is reported there, so only the editor's own refusal arrives here.
         editor->Commit();
         return true;
     } catch (const ole::Error& error) {
+        close();
         DisplayError(error);
     } catch (...) {
+        close();
         ole::ReportCurrentException();
     }
     ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
-    if (m_ActiveEditor.Get() == editor.Get())
-        m_ActiveEditor = nullptr;
     FocusGridUnlessMovedAway();
     return false;
 }

@@ -9,8 +9,11 @@
 #include "platform/win/Win.h"
 #include "platform/win/test/TestApi.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace attrgrid::test {
 namespace {
@@ -139,6 +142,41 @@ TEST_F(UnfinishedEditTest, ARefusedCommitOnLeavingIsReportedOnce) {
     EXPECT_EQ(errors, (std::vector<int32_t>{static_cast<int32_t>(0x80040002)}));
     EXPECT_EQ(forms::MessageBoxResponder().Log().size(), 1U);
     EXPECT_EQ(ole::CStr(custom->GetValue()), "typed");
+}
+
+// A host that empties the list or removes the row from DisplayError of a refused commit finds the
+// edit ended: the refusal is not committed and reported again.
+TEST_F(UnfinishedEditTest, AHostReloadingFromARefusalHearsOfItOnce) {
+    auto editor = TestEditor::Create();
+    Grid().RegisterEditor("T", editor);
+    const std::vector<std::pair<std::string, std::function<void(const ole::Ptr<CProperty>&)>>>
+        handlers{
+            {"Clear", [this](const ole::Ptr<CProperty>&) { Grid().GetProperties()->Clear(); }},
+            {"Remove",
+             [this](const ole::Ptr<CProperty>& row) {
+                 Grid().GetProperties()->Remove(ole::Variant(row->GetInternalKey()));
+             }},
+        };
+    for (const auto& [how, handler] : handlers) {
+        SCOPED_TRACE(how);
+        auto custom = Add("Custom", ole::Variant("old"), shared::KSCustomEditor);
+        custom->LetEditorKey("T");
+        int reports = 0;
+        OnEvent(ZAVeravuvuDudu::EvDisplayError, [&](std::span<ole::Variant>) {
+            // Bounded, so a loop fails the count instead of the stack.
+            if (++reports < 3)
+                handler(custom);
+        });
+        ClickCell(custom);
+        ASSERT_TRUE(Grid().ActiveEditor());
+        editor->refusal =
+            ole::Error(static_cast<int32_t>(0x80040002), "Invalid property value.", "Attrgrid");
+        Host().Click("Command1");
+        EXPECT_EQ(reports, 1);
+        EXPECT_FALSE(Grid().ActiveEditor());
+        EXPECT_FALSE(editor->visible);
+        EXPECT_EQ(ole::CStr(custom->GetValue()), "old");
+    }
 }
 
 } // namespace
