@@ -523,8 +523,14 @@ private:
     void OnCustomDialogRequest();
     // True where the focus stays with an edit: the control's windows, the windows they own (a
     // drop-down) and the windows over its form (an editor's dialog, a message box), which give
-    // the focus back when they close.
-    bool HoldsWindow(win::HWND hwnd) const;
+    // the focus back when they close. With `modalOnly`, a window over the form counts only while
+    // the form waits on it (disabled): a palette the form owns keeps the focus it takes.
+    bool HoldsWindow(win::HWND hwnd, bool modalOnly = false) const;
+    // The open edit is stored when the focus is in no window that holds it (see HoldsWindow).
+    void CommitUnlessFocusHeld(bool modalOnly);
+    // Posted to the grid when the focus went to a window over the form that has not disabled the
+    // form yet: once it is up, a modal one has, and a palette gives no ExitFocus when it is left.
+    static constexpr win::UINT kAskFocusAgain = 0x8000 + 0x1A6;
     // The end of an edit gives the grid the focus unless the user has put it elsewhere.
     void FocusGridUnlessMovedAway();
     // A character typed at the grid whose key moved the focus into the open editor goes on to it.

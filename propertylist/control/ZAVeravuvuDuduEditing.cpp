@@ -71,17 +71,18 @@ bool ZAVeravuvuDudu::CommitActiveEditor() {
 
 void ZAVeravuvuDudu::FocusGridUnlessMovedAway() {
     const win::HWND focus = win::GetFocus();
-    if (win::IsWindow(m_GridWnd) && (!focus || HoldsWindow(focus)))
+    if (win::IsWindow(m_GridWnd) && (!focus || HoldsWindow(focus, true)))
         win::SetFocus(m_GridWnd);
 }
 
-bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd) const {
+bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd, bool modalOnly) const {
     const win::HWND surface = hWnd();
     const win::HWND form = win::GetAncestor(surface, win::GA_ROOT);
     bool owned = false;
     // A child goes up to its parent, a top-level window to its owner.
     for (int depth = 0; hwnd && depth < 64; ++depth) {
-        if (hwnd == surface || (owned && hwnd == form))
+        if (hwnd == surface ||
+            (owned && hwnd == form && !(modalOnly && win::IsWindowEnabled(form))))
             return true;
         if ((win::GetWindowLongA(hwnd, win::GWL_STYLE) & win::WS_CHILD) != 0) {
             hwnd = win::GetAncestor(hwnd, win::GA_PARENT);
@@ -94,13 +95,23 @@ bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd) const {
 }
 
 void ZAVeravuvuDudu::OnExitFocus() {
+    CommitUnlessFocusHeld(false);
+}
+
+void ZAVeravuvuDudu::CommitUnlessFocusHeld(bool modalOnly) {
     if (m_released || !m_ActiveEditor || m_committing > 0 || m_askingHost > 0)
         return;
     // Focus going nowhere (the form hidden or unloading, the program left) moves it to no other
     // window: the edit stays open for the user's return.
     const win::HWND focus = win::GetFocus();
-    if (!focus || HoldsWindow(focus))
+    if (!focus)
         return;
+    if (HoldsWindow(focus, modalOnly)) {
+        // A dialog disables the form only after it took the focus; asked again once it is up.
+        if (!modalOnly && !HoldsWindow(focus, true))
+            win::PostMessageA(m_GridWnd, kAskFocusAgain, 0, 0);
+        return;
+    }
     // The colour editor stores every pick at once and holds nothing unstored; its picker's
     // drop-down, a window of its own, takes the focus while the edit goes on.
     if (IsOpenEditor("INTERNAL_10"))

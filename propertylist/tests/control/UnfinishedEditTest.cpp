@@ -10,6 +10,7 @@
 #include "platform/win/test/TestApi.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -177,6 +178,31 @@ TEST_F(UnfinishedEditTest, AHostReloadingFromARefusalHearsOfItOnce) {
         EXPECT_FALSE(editor->visible);
         EXPECT_EQ(ole::CStr(custom->GetValue()), "old");
     }
+}
+
+// A window the form owns that waits over no one (a palette) keeps the focus it takes; the edit is
+// stored as for any other window, while a modal box over the form leaves it open.
+TEST_F(UnfinishedEditTest, APaletteOfTheFormTakesTheFocusForGood) {
+    forms::test::TestHost palette(forms::test::HostMode::User, {460, 40, 700, 200});
+    win::SetWindowLongA(palette.GetForm().Window(), win::GWL_HWNDPARENT,
+                        static_cast<win::LONG_PTR>(Host().GetForm().Window().Value()));
+    palette.GetForm().Add("VB.CommandButton", "Tool1")->SetVisible(true);
+    palette.Show();
+    // The box is answered once what it got meanwhile has run.
+    forms::MessageBoxResponder().SetFunction([](const forms::MessageBoxRequest&) {
+        win::test::pump();
+        return std::optional<int>(forms::vbOK);
+    });
+    TypeIntoCaption("Hello");
+    forms::MsgBox("Over the form", forms::vbOKOnly);
+    win::test::pump();
+    EXPECT_EQ(win::GetFocus(), EditorWindow());
+    EXPECT_EQ(Caption(), "old");
+
+    palette.Click("Tool1");
+    EXPECT_EQ(win::GetFocus(), palette.GetForm().FindControl("Tool1")->Window());
+    EXPECT_FALSE(Grid().ActiveEditor());
+    EXPECT_EQ(Caption(), "Hello");
 }
 
 } // namespace
