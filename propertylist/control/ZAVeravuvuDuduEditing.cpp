@@ -71,19 +71,22 @@ bool ZAVeravuvuDudu::CommitActiveEditor() {
 
 void ZAVeravuvuDudu::FocusGridUnlessMovedAway() {
     const win::HWND focus = win::GetFocus();
-    if (win::IsWindow(m_GridWnd) && (!focus || HoldsWindow(focus, true)))
+    // A box or dialog over the form keeps the focus: the edit may end behind it.
+    if (win::IsWindow(m_GridWnd) && (!focus || HoldsWindow(focus, OverForm::None)))
         win::SetFocus(m_GridWnd);
 }
 
-bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd, bool modalOnly) const {
+bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd, OverForm over) const {
     const win::HWND surface = hWnd();
     const win::HWND form = win::GetAncestor(surface, win::GA_ROOT);
     bool owned = false;
     // A child goes up to its parent, a top-level window to its owner.
     for (int depth = 0; hwnd && depth < 64; ++depth) {
-        if (hwnd == surface ||
-            (owned && hwnd == form && !(modalOnly && win::IsWindowEnabled(form))))
+        if (hwnd == surface)
             return true;
+        if (owned && hwnd == form)
+            return over == OverForm::Any ||
+                   (over == OverForm::Modal && !win::IsWindowEnabled(form));
         if ((win::GetWindowLongA(hwnd, win::GWL_STYLE) & win::WS_CHILD) != 0) {
             hwnd = win::GetAncestor(hwnd, win::GA_PARENT);
         } else {
@@ -106,9 +109,9 @@ void ZAVeravuvuDudu::CommitUnlessFocusHeld(bool modalOnly) {
     const win::HWND focus = win::GetFocus();
     if (!focus)
         return;
-    if (HoldsWindow(focus, modalOnly)) {
+    if (HoldsWindow(focus, modalOnly ? OverForm::Modal : OverForm::Any)) {
         // A dialog disables the form only after it took the focus; asked again once it is up.
-        if (!modalOnly && !HoldsWindow(focus, true))
+        if (!modalOnly && !HoldsWindow(focus, OverForm::Modal))
             win::PostMessageA(m_GridWnd, kAskFocusAgain, 0, 0);
         return;
     }

@@ -205,5 +205,24 @@ TEST_F(UnfinishedEditTest, APaletteOfTheFormTakesTheFocusForGood) {
     EXPECT_EQ(Caption(), "Hello");
 }
 
+// A box or dialog over the form keeps the focus when the edit ends behind it (the host reloading
+// the list from the box's button).
+TEST_F(UnfinishedEditTest, AnEditEndingBehindABoxLeavesTheFocusInTheBox) {
+    win::HWND focusBefore;
+    win::HWND focusAfter;
+    forms::MessageBoxResponder().SetFunction([&](const forms::MessageBoxRequest&) {
+        focusBefore = win::GetFocus();
+        Grid().GetProperties()->Clear();
+        focusAfter = win::GetFocus();
+        return std::optional<int>(forms::vbOK);
+    });
+    TypeIntoCaption("Hello");
+    forms::MsgBox("Reload?", forms::vbOKOnly);
+    EXPECT_EQ(Caption(), "Hello");
+    EXPECT_FALSE(Grid().ActiveEditor());
+    EXPECT_NE(focusBefore, EditorWindow());
+    EXPECT_EQ(focusAfter, focusBefore);
+}
+
 } // namespace
 } // namespace attrgrid::test
