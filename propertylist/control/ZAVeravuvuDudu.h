@@ -521,10 +521,18 @@ private:
     // The open editor after a change of the control font: font again, then placed again.
     void ReapplyEditorFont();
     void OnCustomDialogRequest();
+    // Which windows over the control's form HoldsWindow counts: any, only one the form waits on
+    // (disabled; a palette the form owns keeps the focus it takes), or none.
+    enum class OverForm { Any, Modal, None };
     // True where the focus stays with an edit: the control's windows, the windows they own (a
     // drop-down) and the windows over its form (an editor's dialog, a message box), which give
     // the focus back when they close.
-    bool HoldsWindow(win::HWND hwnd) const;
+    bool HoldsWindow(win::HWND hwnd, OverForm over) const;
+    // The open edit is stored when the focus is in no window that holds it (see HoldsWindow).
+    void CommitUnlessFocusHeld(bool modalOnly);
+    // Posted to the grid when the focus went to a window over the form that has not disabled the
+    // form yet: once it is up, a modal one has, and a palette gives no ExitFocus when it is left.
+    static constexpr win::UINT kAskFocusAgain = 0x8000 + 0x1A6;
     // The end of an edit gives the grid the focus unless the user has put it elsewhere.
     void FocusGridUnlessMovedAway();
     // A character typed at the grid whose key moved the focus into the open editor goes on to it.

@@ -46,37 +46,47 @@ bool ZAVeravuvuDudu::CommitActiveEditor() {
     const ole::Ptr<ZAVeravuvuDudu> self(this);
     const ole::Ptr<CEditor> editor = m_ActiveEditor;
     const base::ScopedMark committing(m_committing, m_committing + 1);
+    // Closed before the host hears of a refusal: a handler that empties the list or removes the
+    // row finds no edit to commit (and refuse) again.
+    auto close = [&] {
+        if (m_ActiveEditor.Get() == editor.Get())
+            m_ActiveEditor = nullptr;
+    };
     try {
         // Commit ends the edit through the listener before it returns; a failure while storing
         // is reported there, so only the editor's own refusal arrives here.
         editor->Commit();
         return true;
     } catch (const ole::Error& error) {
+        close();
         DisplayError(error);
     } catch (...) {
+        close();
         ole::ReportCurrentException();
     }
     ResumeNext(ole::AnyError, [&] { editor->LetVisible(false); });
-    if (m_ActiveEditor.Get() == editor.Get())
-        m_ActiveEditor = nullptr;
     FocusGridUnlessMovedAway();
     return false;
 }
 
 void ZAVeravuvuDudu::FocusGridUnlessMovedAway() {
     const win::HWND focus = win::GetFocus();
-    if (win::IsWindow(m_GridWnd) && (!focus || HoldsWindow(focus)))
+    // A box or dialog over the form keeps the focus: the edit may end behind it.
+    if (win::IsWindow(m_GridWnd) && (!focus || HoldsWindow(focus, OverForm::None)))
         win::SetFocus(m_GridWnd);
 }
 
-bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd) const {
+bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd, OverForm over) const {
     const win::HWND surface = hWnd();
     const win::HWND form = win::GetAncestor(surface, win::GA_ROOT);
     bool owned = false;
     // A child goes up to its parent, a top-level window to its owner.
     for (int depth = 0; hwnd && depth < 64; ++depth) {
-        if (hwnd == surface || (owned && hwnd == form))
+        if (hwnd == surface)
             return true;
+        if (owned && hwnd == form)
+            return over == OverForm::Any ||
+                   (over == OverForm::Modal && !win::IsWindowEnabled(form));
         if ((win::GetWindowLongA(hwnd, win::GWL_STYLE) & win::WS_CHILD) != 0) {
             hwnd = win::GetAncestor(hwnd, win::GA_PARENT);
         } else {
@@ -88,13 +98,23 @@ bool ZAVeravuvuDudu::HoldsWindow(win::HWND hwnd) const {
 }
 
 void ZAVeravuvuDudu::OnExitFocus() {
+    CommitUnlessFocusHeld(false);
+}
+
+void ZAVeravuvuDudu::CommitUnlessFocusHeld(bool modalOnly) {
     if (m_released || !m_ActiveEditor || m_committing > 0 || m_askingHost > 0)
         return;
     // Focus going nowhere (the form hidden or unloading, the program left) moves it to no other
     // window: the edit stays open for the user's return.
     const win::HWND focus = win::GetFocus();
-    if (!focus || HoldsWindow(focus))
+    if (!focus)
         return;
+    if (HoldsWindow(focus, modalOnly ? OverForm::Modal : OverForm::Any)) {
+        // A dialog disables the form only after it took the focus; asked again once it is up.
+        if (!modalOnly && !HoldsWindow(focus, OverForm::Modal))
+            win::PostMessageA(m_GridWnd, kAskFocusAgain, 0, 0);
+        return;
+    }
     // The colour editor stores every pick at once and holds nothing unstored; its picker's
     // drop-down, a window of its own, takes the focus while the edit goes on.
     if (IsOpenEditor("INTERNAL_10"))

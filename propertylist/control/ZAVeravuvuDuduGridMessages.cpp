@@ -47,6 +47,7 @@ void ZAVeravuvuDudu::InstallGridSubclass() {
     shared::SubclassWindow(m_GridWnd, *this);
     for (const win::UINT msg : kGridMessages)
         shared::HookMessage(m_GridWnd, msg, *this);
+    shared::HookMessage(m_GridWnd, kAskFocusAgain, *this);
     m_GridSubclassed = true;
     for (const auto* container : {&m_picBG, &m_picHeaderContainer}) {
         if (!*container || !(*container)->IsAlive())
@@ -106,6 +107,10 @@ win::LRESULT ZAVeravuvuDudu::WindowMsgListener(win::HWND hwnd, win::UINT Msg, wi
         case win::WM_CHAR:
             if (hwnd == m_GridWnd && PassCharToEditor(wParam, lParam))
                 bRouteToOriginal = false;
+            break;
+        case kAskFocusAgain:
+            bRouteToOriginal = false;
+            CommitUnlessFocusHeld(true);
             break;
         default:
             break;

@@ -9,8 +9,12 @@
 #include "platform/win/Win.h"
 #include "platform/win/test/TestApi.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace attrgrid::test {
 namespace {
@@ -139,6 +143,85 @@ TEST_F(UnfinishedEditTest, ARefusedCommitOnLeavingIsReportedOnce) {
     EXPECT_EQ(errors, (std::vector<int32_t>{static_cast<int32_t>(0x80040002)}));
     EXPECT_EQ(forms::MessageBoxResponder().Log().size(), 1U);
     EXPECT_EQ(ole::CStr(custom->GetValue()), "typed");
+}
+
+// A host that empties the list or removes the row from DisplayError of a refused commit finds the
+// edit ended: the refusal is not committed and reported again.
+TEST_F(UnfinishedEditTest, AHostReloadingFromARefusalHearsOfItOnce) {
+    auto editor = TestEditor::Create();
+    Grid().RegisterEditor("T", editor);
+    const std::vector<std::pair<std::string, std::function<void(const ole::Ptr<CProperty>&)>>>
+        handlers{
+            {"Clear", [this](const ole::Ptr<CProperty>&) { Grid().GetProperties()->Clear(); }},
+            {"Remove",
+             [this](const ole::Ptr<CProperty>& row) {
+                 Grid().GetProperties()->Remove(ole::Variant(row->GetInternalKey()));
+             }},
+        };
+    for (const auto& [how, handler] : handlers) {
+        SCOPED_TRACE(how);
+        auto custom = Add("Custom", ole::Variant("old"), shared::KSCustomEditor);
+        custom->LetEditorKey("T");
+        int reports = 0;
+        OnEvent(ZAVeravuvuDudu::EvDisplayError, [&](std::span<ole::Variant>) {
+            // Bounded, so a loop fails the count instead of the stack.
+            if (++reports < 3)
+                handler(custom);
+        });
+        ClickCell(custom);
+        ASSERT_TRUE(Grid().ActiveEditor());
+        editor->refusal =
+            ole::Error(static_cast<int32_t>(0x80040002), "Invalid property value.", "Attrgrid");
+        Host().Click("Command1");
+        EXPECT_EQ(reports, 1);
+        EXPECT_FALSE(Grid().ActiveEditor());
+        EXPECT_FALSE(editor->visible);
+        EXPECT_EQ(ole::CStr(custom->GetValue()), "old");
+    }
+}
+
+// A window the form owns that waits over no one (a palette) keeps the focus it takes; the edit is
+// stored as for any other window, while a modal box over the form leaves it open.
+TEST_F(UnfinishedEditTest, APaletteOfTheFormTakesTheFocusForGood) {
+    forms::test::TestHost palette(forms::test::HostMode::User, {460, 40, 700, 200});
+    win::SetWindowLongA(palette.GetForm().Window(), win::GWL_HWNDPARENT,
+                        static_cast<win::LONG_PTR>(Host().GetForm().Window().Value()));
+    palette.GetForm().Add("VB.CommandButton", "Tool1")->SetVisible(true);
+    palette.Show();
+    // The box is answered once what it got meanwhile has run.
+    forms::MessageBoxResponder().SetFunction([](const forms::MessageBoxRequest&) {
+        win::test::pump();
+        return std::optional<int>(forms::vbOK);
+    });
+    TypeIntoCaption("Hello");
+    forms::MsgBox("Over the form", forms::vbOKOnly);
+    win::test::pump();
+    EXPECT_EQ(win::GetFocus(), EditorWindow());
+    EXPECT_EQ(Caption(), "old");
+
+    palette.Click("Tool1");
+    EXPECT_EQ(win::GetFocus(), palette.GetForm().FindControl("Tool1")->Window());
+    EXPECT_FALSE(Grid().ActiveEditor());
+    EXPECT_EQ(Caption(), "Hello");
+}
+
+// A box or dialog over the form keeps the focus when the edit ends behind it (the host reloading
+// the list from the box's button).
+TEST_F(UnfinishedEditTest, AnEditEndingBehindABoxLeavesTheFocusInTheBox) {
+    win::HWND focusBefore;
+    win::HWND focusAfter;
+    forms::MessageBoxResponder().SetFunction([&](const forms::MessageBoxRequest&) {
+        focusBefore = win::GetFocus();
+        Grid().GetProperties()->Clear();
+        focusAfter = win::GetFocus();
+        return std::optional<int>(forms::vbOK);
+    });
+    TypeIntoCaption("Hello");
+    forms::MsgBox("Reload?", forms::vbOKOnly);
+    EXPECT_EQ(Caption(), "Hello");
+    EXPECT_FALSE(Grid().ActiveEditor());
+    EXPECT_NE(focusBefore, EditorWindow());
+    EXPECT_EQ(focusAfter, focusBefore);
 }
 
 } // namespace
