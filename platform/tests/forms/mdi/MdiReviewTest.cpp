@@ -12,10 +12,7 @@ namespace {
 
 using mditest::MdiFormTest;
 
-// Disabled: fails today. Whether a child shows is read with the frame's visibility, so while the
-// frame is hidden no child counts as showing: the active child hidden then hands activation to
-// none, and once the frame shows again the other child shows without being active.
-TEST_F(MdiFormTest, DISABLED_AChildHiddenWhileTheFrameIsHiddenHandsOnActivation) {
+TEST_F(MdiFormTest, AChildHiddenWhileTheFrameIsHiddenHandsOnActivation) {
     auto first = Child("frmFirst");
     auto second = Child("frmSecond");
     for (const auto& child : {first, second}) {
@@ -95,10 +92,7 @@ TEST_F(MdiFormTest, DISABLED_TheKeptBarGoesWhenThePointerMovesOntoAControlWithAP
     EXPECT_EQ(bars(), win::WS_HSCROLL);
 }
 
-// Disabled: fails today. The bars count only the children that show, read with the frame's
-// visibility, so a child moved while the frame is hidden counts for nothing, and showing the frame
-// again recomputes nothing: the child lies beyond the client with no bar to reach it.
-TEST_F(MdiFormTest, DISABLED_AChildMovedWhileTheFrameIsHiddenGetsItsBarOnceItShows) {
+TEST_F(MdiFormTest, AChildMovedWhileTheFrameIsHiddenGetsItsBarOnceItShows) {
     const win::HWND client = frame->ClientWindow();
     win::RECT area;
     win::GetClientRect(client, &area);
