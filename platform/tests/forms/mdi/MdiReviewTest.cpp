@@ -28,9 +28,7 @@ TEST_F(MdiFormTest, AChildHiddenWhileTheFrameIsHiddenHandsOnActivation) {
     EXPECT_EQ(frame->ActiveForm().Get(), first.Get());
 }
 
-// Disabled: fails today. The move gives back the confinement it found, read as a rectangle:
-// with none, that is the screen as it was, which confines the pointer once the screen grows.
-TEST_F(MdiFormTest, DISABLED_AMoveThroughAScreenChangeLeavesThePointerFree) {
+TEST_F(MdiFormTest, AMoveThroughAScreenChangeLeavesThePointerFree) {
     auto child = Child("frmDoc");
     child->Show(ole::Variant::Missing(), ole::Variant::Missing());
     win::test::pump();
