@@ -55,10 +55,7 @@ TEST_F(MdiFormTest, AMoveThroughAScreenChangeLeavesThePointerFree) {
     EXPECT_EQ(clip, (win::RECT{0, 0, 1600, 1200}));
 }
 
-// Disabled: fails today. A bar kept under the pointer goes when the client hears WM_SETCURSOR,
-// but a control with its own MousePointer answers that message without asking its parents, so the
-// pointer going from the bar straight onto such a control leaves the inert bar in place.
-TEST_F(MdiFormTest, DISABLED_TheKeptBarGoesWhenThePointerMovesOntoAControlWithAPointer) {
+TEST_F(MdiFormTest, TheKeptBarGoesWhenThePointerMovesOntoAControlWithAPointer) {
     const win::HWND client = frame->ClientWindow();
     win::RECT area;
     win::GetClientRect(client, &area);
