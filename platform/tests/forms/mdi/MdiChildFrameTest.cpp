@@ -207,6 +207,22 @@ TEST_F(MdiChildFrameTest, EveryWayAMoveEndsFreesThePointer) {
     }
 }
 
+// A confinement held before the move is given back after it.
+TEST_F(MdiChildFrameTest, AMoveGivesBackTheConfinementItFound) {
+    win::RECT held;
+    win::GetClipCursor(&held);
+    win::InflateRect(&held, -5, -5);
+    win::ClipCursor(&held);
+    const win::POINT grab = At(Width() / 2, kFrame + 3);
+    win::test::mouseDown(win::test::MouseButton::Left, grab);
+    win::test::mouseMove({grab.x + 30, grab.y + 20});
+    win::test::mouseUp(win::test::MouseButton::Left, {grab.x + 30, grab.y + 20});
+    win::test::pump();
+    win::RECT after;
+    win::GetClipCursor(&after);
+    EXPECT_EQ(after, held);
+}
+
 // At narrow widths the caption text ends with an ellipsis before the caption buttons.
 TEST_F(MdiChildFrameTest, TheCaptionTextEndsBeforeTheButtons) {
     child->SetCaption("MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM");

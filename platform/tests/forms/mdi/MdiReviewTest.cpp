@@ -12,10 +12,7 @@ namespace {
 
 using mditest::MdiFormTest;
 
-// Disabled: fails today. Whether a child shows is read with the frame's visibility, so while the
-// frame is hidden no child counts as showing: the active child hidden then hands activation to
-// none, and once the frame shows again the other child shows without being active.
-TEST_F(MdiFormTest, DISABLED_AChildHiddenWhileTheFrameIsHiddenHandsOnActivation) {
+TEST_F(MdiFormTest, AChildHiddenWhileTheFrameIsHiddenHandsOnActivation) {
     auto first = Child("frmFirst");
     auto second = Child("frmSecond");
     for (const auto& child : {first, second}) {
@@ -31,9 +28,7 @@ TEST_F(MdiFormTest, DISABLED_AChildHiddenWhileTheFrameIsHiddenHandsOnActivation)
     EXPECT_EQ(frame->ActiveForm().Get(), first.Get());
 }
 
-// Disabled: fails today. The move gives back the confinement it found, read as a rectangle:
-// with none, that is the screen as it was, which confines the pointer once the screen grows.
-TEST_F(MdiFormTest, DISABLED_AMoveThroughAScreenChangeLeavesThePointerFree) {
+TEST_F(MdiFormTest, AMoveThroughAScreenChangeLeavesThePointerFree) {
     auto child = Child("frmDoc");
     child->Show(ole::Variant::Missing(), ole::Variant::Missing());
     win::test::pump();
@@ -60,10 +55,7 @@ TEST_F(MdiFormTest, DISABLED_AMoveThroughAScreenChangeLeavesThePointerFree) {
     EXPECT_EQ(clip, (win::RECT{0, 0, 1600, 1200}));
 }
 
-// Disabled: fails today. A bar kept under the pointer goes when the client hears WM_SETCURSOR,
-// but a control with its own MousePointer answers that message without asking its parents, so the
-// pointer going from the bar straight onto such a control leaves the inert bar in place.
-TEST_F(MdiFormTest, DISABLED_TheKeptBarGoesWhenThePointerMovesOntoAControlWithAPointer) {
+TEST_F(MdiFormTest, TheKeptBarGoesWhenThePointerMovesOntoAControlWithAPointer) {
     const win::HWND client = frame->ClientWindow();
     win::RECT area;
     win::GetClientRect(client, &area);
@@ -95,10 +87,7 @@ TEST_F(MdiFormTest, DISABLED_TheKeptBarGoesWhenThePointerMovesOntoAControlWithAP
     EXPECT_EQ(bars(), win::WS_HSCROLL);
 }
 
-// Disabled: fails today. The bars count only the children that show, read with the frame's
-// visibility, so a child moved while the frame is hidden counts for nothing, and showing the frame
-// again recomputes nothing: the child lies beyond the client with no bar to reach it.
-TEST_F(MdiFormTest, DISABLED_AChildMovedWhileTheFrameIsHiddenGetsItsBarOnceItShows) {
+TEST_F(MdiFormTest, AChildMovedWhileTheFrameIsHiddenGetsItsBarOnceItShows) {
     const win::HWND client = frame->ClientWindow();
     win::RECT area;
     win::GetClientRect(client, &area);

@@ -1,4 +1,5 @@
 // The MDI client's scroll bars against the children that show in it.
+#include "platform/forms/controls/textbox/TextBox.h"
 #include "platform/tests/forms/mdi/MdiFormFixture.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,26 @@ protected:
                 bars |= win::WS_VSCROLL;
         }
         return bars;
+    }
+    // The vertical bar's up arrow, on the screen.
+    win::POINT UpArrow() const {
+        const int thickness = win::GetSystemMetrics(win::SM_CXVSCROLL);
+        win::RECT now;
+        win::GetClientRect(Client(), &now);
+        win::POINT up{now.right + thickness / 2, thickness / 2};
+        win::ClientToScreen(Client(), &up);
+        return up;
+    }
+    // Quick clicks on the up arrow bring `beyond`, above and right of the client, into view
+    // vertically: the vertical bar stays, kept under the pointer.
+    void KeepTheVerticalBar() {
+        beyond->SetPixelBounds({area.right - 100, -40, area.right + 100, 110});
+        win::test::pump();
+        const win::POINT up = UpArrow();
+        for (int i = 0; i < 12; ++i) {
+            win::test::click(up);
+            win::test::pump();
+        }
     }
     void Scroll(win::UINT msg, win::WORD code) {
         win::SendMessageA(Client(), msg, code, 0);
@@ -129,11 +150,7 @@ TEST_F(MdiScrollTest, QuickClicksOnAnArrowStayOnTheBarAsTheChildComesIntoView) {
     beyond->SetPixelBounds({area.right - 100, -40, area.right + 100, 110});
     win::test::pump();
     ASSERT_EQ(Bars(), kBars);
-    const int thickness = win::GetSystemMetrics(win::SM_CXVSCROLL);
-    win::RECT now;
-    win::GetClientRect(Client(), &now);
-    win::POINT up{now.right + thickness / 2, thickness / 2};
-    win::ClientToScreen(Client(), &up);
+    const win::POINT up = UpArrow();
     ASSERT_EQ(win::SendMessageA(
                   Client(), win::WM_NCHITTEST, 0,
                   win::MAKELPARAM(static_cast<uint16_t>(up.x), static_cast<uint16_t>(up.y))),
@@ -153,6 +170,56 @@ TEST_F(MdiScrollTest, QuickClicksOnAnArrowStayOnTheBarAsTheChildComesIntoView) {
     win::test::pump();
     EXPECT_EQ(Bars(), win::WS_HSCROLL) << "the pointer left it for the child";
     EXPECT_EQ(Bars(), Recomputed());
+}
+
+// The mouse hook that watches a kept bar goes with the bar, however that ends; a capture held as
+// the pointer leaves puts it off to the next move, and a modal form's loop hears the pointer too.
+TEST_F(MdiScrollTest, TheWatchOnAKeptBarGoesWithIt) {
+    inside->UnloadForm();
+    auto box = forms::TextBox::Create();
+    beyond->AddControl(box, "txtDoc", nullptr, win::RECT{5, 50, 90, 80});
+    box->SetMousePointer(2);
+    const size_t hooks = win::test::liveHookCount();
+    const auto ontoTheBox = [&] {
+        win::RECT r;
+        win::GetWindowRect(box->Window(), &r);
+        win::test::mouseMove({r.left + 10, r.top + 5});
+        win::test::pump();
+    };
+    const std::pair<const char*, std::function<void()>> ends[] = {
+        {"pointer left", ontoTheBox},
+        {"capture held as it left",
+         [&] {
+             win::SetCapture(frame->Window());
+             ontoTheBox();
+             win::ReleaseCapture();
+             ontoTheBox();
+         }},
+        {"onto a modal form",
+         [&] {
+             auto dialog = Form::Create("frmDialog");
+             int step = 0;
+             win::test::setIdleResponder([&] {
+                 win::RECT r;
+                 win::GetWindowRect(dialog->Window(), &r);
+                 if (step == 0)
+                     win::test::mouseMove({r.left + 10, r.bottom - 10});
+                 else if (step == 1)
+                     dialog->Hide();
+                 return step++ < 2;
+             });
+             dialog->Show(ole::Variant(int16_t{1}), ole::Variant::Missing());
+             win::test::setIdleResponder(nullptr);
+             dialog->UnloadForm();
+         }},
+        {"frame unloaded", [&] { frame->UnloadForm(); }},
+    };
+    for (const auto& [how, end] : ends) {
+        KeepTheVerticalBar();
+        ASSERT_EQ(win::test::liveHookCount(), hooks + 1) << how;
+        end();
+        EXPECT_EQ(win::test::liveHookCount(), hooks) << how;
+    }
 }
 
 // The bars keep still while a press on them lasts, whatever moves meanwhile, and are recomputed

@@ -38,7 +38,10 @@ bool IsMdiChild(HWND hwnd) {
 }
 
 bool IsShowing(HWND child) {
-    return IsMdiChild(child) && IsWindowVisible(child) && !IsIconic(child);
+    // The child's own style: IsWindowVisible reads the frame's too, and a hidden frame hides
+    // no child from activation or the bars.
+    return IsMdiChild(child) && (GetWindowLongA(child, GWL_STYLE) & WS_VISIBLE) != 0 &&
+           !IsIconic(child);
 }
 
 RECT CascadeSlot(const RECT& area, int index) {

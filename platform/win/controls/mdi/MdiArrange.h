@@ -5,8 +5,9 @@
 namespace win::mdi {
 
 bool IsMdiChild(HWND hwnd);
-// An MDI child the user sees: visible and not minimised (a minimised child shows nothing). Only
-// these count for activation, arrangement and the client's scroll bars.
+// An MDI child the user sees: visible and not minimised (a minimised child shows nothing), even
+// while its frame is hidden. Only these count for activation, arrangement and the client's scroll
+// bars.
 bool IsShowing(HWND child);
 
 // Where the index-th window of a cascade goes in a client area of `area`: a caption's step

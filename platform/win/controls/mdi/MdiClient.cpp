@@ -212,6 +212,9 @@ LRESULT MdiClient::Handle(UINT msg, WPARAM wParam, LPARAM lParam) {
         PointerOver(m_hwnd, HandleFromParam<HWND>(static_cast<intptr_t>(wParam)),
                     static_cast<int16_t>(LOWORD(static_cast<uint64_t>(lParam))));
         return DefWindowProcA(m_hwnd, msg, wParam, lParam);
+    case WM_NCDESTROY:
+        ScrollBarsGone(m_hwnd);
+        return DefWindowProcA(m_hwnd, msg, wParam, lParam);
     case WM_HSCROLL:
     case WM_VSCROLL:
         OnScroll(m_hwnd, msg == WM_VSCROLL, LOWORD(static_cast<DWORD>(wParam)),

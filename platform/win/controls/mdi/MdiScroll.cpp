@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace win::mdi {
 
@@ -171,6 +172,59 @@ void PaintBar(HDC hdc, HWND client, bool vertical) {
     }
 }
 
+// The clients with a bar kept for the pointer. WM_SETCURSOR tells a client when the pointer
+// leaves, except when the window the pointer moved onto answers that message itself (a control
+// with its own pointer), so while a bar is kept a mouse hook watches the pointer as well.
+struct KeptBarWatch {
+    std::vector<HWND> clients;
+    HHOOK hook;
+};
+
+KeptBarWatch& Watch() {
+    thread_local KeptBarWatch watch;
+    return watch;
+}
+
+void StopWatching(HWND client) {
+    KeptBarWatch& watch = Watch();
+    if (std::erase(watch.clients, client) == 0 || !watch.clients.empty()) {
+        return;
+    }
+    UnhookWindowsHookEx(watch.hook);
+    watch.hook = {};
+}
+
+LRESULT WatchPointer(int code, WPARAM wParam, LPARAM lParam) {
+    // A capture gets every move and no WM_SETCURSOR either: the next move after it tells.
+    if (code == HC_ACTION && (wParam == WM_MOUSEMOVE || wParam == WM_NCMOUSEMOVE) &&
+        !GetCapture()) {
+        const auto& info = *reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+        // A copy: a client whose bar goes stops being watched.
+        for (const HWND client : std::vector<HWND>(Watch().clients)) {
+            if (IsWindow(client)) {
+                PointerOver(client, info.hwnd, static_cast<int>(info.wHitTestCode));
+            } else {
+                StopWatching(client);
+            }
+        }
+    }
+    return CallNextHookEx({}, code, wParam, lParam);
+}
+
+void WatchKeptBar(HWND client, bool kept) {
+    KeptBarWatch& watch = Watch();
+    if (!kept) {
+        StopWatching(client);
+        return;
+    }
+    if (std::ranges::find(watch.clients, client) == watch.clients.end()) {
+        watch.clients.push_back(client);
+    }
+    if (!watch.hook) {
+        watch.hook = SetWindowsHookExA(WH_MOUSE, &WatchPointer, {}, GetCurrentThreadId());
+    }
+}
+
 } // namespace
 
 void UpdateScrollBars(HWND client) {
@@ -183,11 +237,12 @@ void UpdateScrollBars(HWND client) {
         }
         return;
     }
-    const DWORD wanted =
-        (style & ~kBars) | WantedBars(client, style & kBars & BarUnderPointer(client));
+    const DWORD under = style & kBars & BarUnderPointer(client);
+    const DWORD wanted = (style & ~kBars) | WantedBars(client, under);
     if (wanted != style) {
         SetWindowLongA(client, GWL_STYLE, static_cast<LONG_PTR>(wanted));
     }
+    WatchKeptBar(client, under != 0 && (wanted & kBars & ~WantedBars(client, 0)) != 0);
     // The frame is drawn again for a bar that came or went, or a thumb that moved.
     if (wanted != style || (wanted & kBars)) {
         RedrawFrame(client);
@@ -243,6 +298,10 @@ void PointerOver(HWND client, HWND over, int hit) {
     if (shown && (shown & ~WantedBars(client, 0))) {
         UpdateScrollBars(client);
     }
+}
+
+void ScrollBarsGone(HWND client) {
+    StopWatching(client);
 }
 
 void PaintScrollBars(HWND client) {

@@ -17,13 +17,16 @@ namespace win::mdi {
 //   release                  SB_ENDSCROLL
 // The bars keep still while a press on them lasts and are recomputed at SB_ENDSCROLL. A bar the
 // pointer rests on stays, inert, until the pointer leaves it: quick clicks on an arrow never
-// fall through to a child the scrolling brought under the pointer.
+// fall through to a child the scrolling brought under the pointer. Meanwhile a WH_MOUSE hook
+// watches the pointer, so that leaving onto any window, one that sets its own pointer too, ends it.
 void UpdateScrollBars(HWND client);
 // WM_HSCROLL and WM_VSCROLL.
 void OnScroll(HWND client, bool vertical, WORD code, int thumbPos);
 // WM_SETCURSOR: the pointer is over `over` at hit code `hit`; a bar kept for the pointer goes once
 // it has left.
 void PointerOver(HWND client, HWND over, int hit);
+// WM_NCDESTROY: the client's bars are no longer watched.
+void ScrollBarsGone(HWND client);
 // Draws the bars into the strips the non-client area keeps for them.
 void PaintScrollBars(HWND client);
 // WM_NCLBUTTONDOWN on HTHSCROLL or HTVSCROLL.

@@ -15,12 +15,16 @@ bool IsPointerMessage(UINT msg) {
 } // namespace
 
 CursorConfinement::CursorConfinement(const RECT& screen) {
-    GetClipCursor(&m_previous);
+    // Unconfined reads as the whole screen.
+    RECT previous;
+    GetClipCursor(&previous);
+    if (previous != RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)})
+        m_previous = previous;
     ClipCursor(&screen);
 }
 
 CursorConfinement::~CursorConfinement() {
-    ClipCursor(&m_previous);
+    ClipCursor(m_previous ? &*m_previous : nullptr);
 }
 
 void TrackWithCapture(HWND window, const std::function<bool(const MSG&)>& onPointer,

@@ -3,6 +3,7 @@
 #include "platform/win/WinTypes.h"
 
 #include <functional>
+#include <optional>
 
 namespace win::mdi {
 
@@ -13,7 +14,7 @@ void TrackWithCapture(HWND window, const std::function<bool(const MSG&)>& onPoin
                       const std::function<void()>& onCancel);
 
 // Confines the pointer to a rectangle in screen coordinates while it lives, then gives back the
-// confinement it found.
+// confinement it found; none found, none given back, whatever the screen became meanwhile.
 class CursorConfinement {
 public:
     explicit CursorConfinement(const RECT& screen);
@@ -22,7 +23,7 @@ public:
     CursorConfinement& operator=(const CursorConfinement&) = delete;
 
 private:
-    RECT m_previous;
+    std::optional<RECT> m_previous;
 };
 
 } // namespace win::mdi
