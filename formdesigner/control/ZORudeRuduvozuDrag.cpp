@@ -162,6 +162,11 @@ void ZORudeRuduvozu::DesignMouseMove(win::HWND, float pointX, float pointY, bool
     if (m_Mode == ksModeRun)
         return;
     ole::Ptr<ZORudeRuduvozu> self(this);
+    // The release went elsewhere (a box shown during the press took it): the gesture ends
+    // unapplied rather than follow a pointer with no button down. The key state is that of this
+    // message, so moves queued before a release still drag.
+    if (m_IsCapturing && win::GetKeyState(win::VK_LBUTTON) >= 0)
+        AbandonGesture();
     SetHitCursor(HitNone);
     if (!m_IsCapturing) {
         if (m_Mode == ksModeSelect && m_SelectedControls && m_SelectedControls->Count() > 0) {

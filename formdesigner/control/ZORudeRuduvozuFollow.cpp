@@ -58,8 +58,14 @@ void ZORudeRuduvozu::StartFollowing(const ole::Ptr<ole::Object>& control) {
     m_followedWindowsStale = true;
 }
 
+// The handles go from where they were shown: the control may have moved since without a paint
+// (inside the press that deselects it, as the focus leaves a properties window).
 void ZORudeRuduvozu::StopFollowing(const ole::Ptr<ole::Object>& control) {
-    m_placesShown.erase(ole::PtrOfObject(control.Get()));
+    if (const auto shown = m_placesShown.find(ole::PtrOfObject(control.Get()));
+        shown != m_placesShown.end()) {
+        AddDirtyArea(shown->second);
+        m_placesShown.erase(shown);
+    }
     m_followedWindowsStale = true;
 }
 

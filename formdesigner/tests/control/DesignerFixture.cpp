@@ -8,6 +8,7 @@
 #include "platform/ole/dispatch/LateBinding.h"
 #include "platform/ole/event/ConnectionPoint.h"
 #include "platform/win/Win.h"
+#include "platform/win/test/TestWindowClass.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,23 @@ void DesignerFixture::Drag(win::POINT from, win::POINT to, int steps) {
     for (int i = 1; i <= steps; ++i)
         MoveTo({from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
     Release(to);
+}
+
+void DesignerFixture::FocusElsewhere(std::function<void()> onLeave) {
+    Designer();
+    win::test::TestWindowClass::Register("DesignerFixtureElsewhere");
+    const win::HWND other = win::CreateWindowExA(0, "DesignerFixtureElsewhere", "",
+                                                 win::WS_OVERLAPPED | win::WS_VISIBLE, 600, 400,
+                                                 100, 100, {}, {}, {}, nullptr);
+    win::test::TestWindowClass::Answer(
+        [other, onLeave = std::move(onLeave)](win::HWND hwnd, win::UINT msg, win::WPARAM,
+                                              win::LPARAM) mutable -> std::optional<win::LRESULT> {
+            if (hwnd == other && msg == win::WM_KILLFOCUS && onLeave)
+                std::exchange(onLeave, {})();
+            return std::nullopt;
+        });
+    win::SetFocus(other);
+    win::test::pump();
 }
 
 std::vector<std::string> DesignerFixture::Events() {

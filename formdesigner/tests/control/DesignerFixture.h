@@ -62,6 +62,10 @@ protected:
     void Release(win::POINT pt, win::test::MouseButton button = win::test::MouseButton::Left);
     void Click(win::POINT pt, win::test::MouseButton button = win::test::MouseButton::Left);
     void Drag(win::POINT from, win::POINT to, int steps = 3);
+    // Gives the focus to a top-level window of its own, away from the form, that runs `onLeave`
+    // once as it loses the focus, as a properties window commits an edit: a press on the surface
+    // then runs it inside the designer's handling of that press.
+    void FocusElsewhere(std::function<void()> onLeave);
 
     // A host handler run for every event after it is recorded (by-reference arguments as the
     // designer passes them).

@@ -304,7 +304,7 @@ TEST_F(DragTest, CaptureIsHeldForTheDragAndALostCaptureStillEndsIt) {
 }
 
 // With the capture gone, the release may land on another window and never reach the designer;
-// the frames still drawn then go at the next press.
+// the next move, with no button down, ends the gesture and takes its frames away.
 TEST_F(DragTest, AGestureWhoseReleaseWentElsewhereLeavesNoFrame) {
     Designer().SelectControl(ole::Variant(first));
     Press({60, 40});
@@ -312,11 +312,38 @@ TEST_F(DragTest, AGestureWhoseReleaseWentElsewhereLeavesNoFrame) {
     win::ReleaseCapture();
     win::test::mouseUp(win::test::MouseButton::Left, GetForm().Window(), {400, 300});
     MoveTo({90, 45});
-    EXPECT_TRUE(Designer().IsCapturing());
-    Click({150, 150});
     EXPECT_FALSE(Designer().IsCapturing());
     EXPECT_EQ(Geometry(first), "300,300,1200,600");
     ExpectNoInvertedLeftovers();
+}
+
+// A box shown as the press takes the focus (a properties window refusing its edit) takes the
+// release; the gesture the press starts after it ends at the first move with no button down, a
+// band and a move outline alike, and applies nothing.
+TEST_F(DragTest, AGestureWhoseReleaseABoxTookEndsAtTheNextMove) {
+    Designer().SelectControl(ole::Variant(first));
+    win::POINT at{};
+    forms::MessageBoxResponder().SetFunction([&](const auto&) {
+        win::test::mouseUp(win::test::MouseButton::Left, Surface(), at);
+        win::test::pump();
+        return forms::vbOK;
+    });
+    size_t boxes = 0;
+    // The empty surface, then Command1's body.
+    for (const win::POINT press : {win::POINT{150, 150}, win::POINT{60, 40}}) {
+        SCOPED_TRACE(press.x);
+        at = press;
+        FocusElsewhere([] { forms::MsgBox("Invalid property value"); });
+        Press(press);
+        ASSERT_EQ(forms::MessageBoxResponder().Log().size(), ++boxes);
+        ASSERT_TRUE(Designer().IsCapturing());
+        MoveTo({press.x + 20, press.y + 10});
+        EXPECT_FALSE(Designer().IsCapturing());
+        EXPECT_FALSE(win::GetCapture());
+        ExpectNoInvertedLeftovers();
+    }
+    EXPECT_THAT(Selected(), ElementsAre("Command1"));
+    EXPECT_EQ(Geometry(first), "300,300,1200,600");
 }
 
 // A control far out, whose right edge lies past 32 bits of twips, moves with the others; the

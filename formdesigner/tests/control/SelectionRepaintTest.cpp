@@ -145,6 +145,14 @@ SelectionRepaintTest::Changes() {
          [](T& t) {
              t.Click({120, 150});
          }},
+        {"ClickTheSurfaceAsTheFocusLeavingMovesALabel",
+         [](T& t) {
+             // Alone, so no other control's handles cover its old place.
+             t.Designer().DeselectControl(t.Var(t.button));
+             t.FocusElsewhere(
+                 [&t] { ole::LetProperty(t.Var(t.label), "Top", ole::Variant(2400.0F)); });
+             t.Click({120, 150});
+         }},
         {"BandOverControls",
          [](T& t) {
              t.Drag({5, 5}, {110, 110});
