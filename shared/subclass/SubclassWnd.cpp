@@ -1,5 +1,6 @@
 #include "shared/subclass/SubclassWnd.h"
 
+#include "platform/base/ScopedMark.h"
 #include "platform/ole/error/Error.h"
 #include "platform/ole/error/ResumeNext.h"
 #include "platform/win/WinConstants.h"
@@ -149,9 +150,9 @@ std::shared_ptr<cSubclassInfo> SubclassWnd::Implied(HWND hWnd, bool calling) con
     if (!window || window->listeners.empty())
         return nullptr;
     if (calling) {
-        for (auto it = m_calling.rbegin(); it != m_calling.rend(); ++it)
+        for (const CallFrame* frame = m_calling; frame; frame = frame->outer)
             for (const auto& record : window->listeners)
-                if (record.get() == *it)
+                if (record.get() == frame->record)
                     return record;
     }
     return window->listeners.back();
@@ -263,11 +264,8 @@ bool SubclassWnd::CallListener(const cSubclassInfo& record, HWND hWnd, UINT Msg,
         return true;
     bool route = true;
     bool answered = false;
-    m_calling.push_back(&record);
-    const struct Called {
-        std::vector<const cSubclassInfo*>& calling;
-        ~Called() { calling.pop_back(); }
-    } called{m_calling};
+    const CallFrame frame{&record, m_calling};
+    const base::ScopedMark calling(m_calling, &frame);
     ole::ResumeNext(ole::AnyError, [&] {
         if (auto* typed = dynamic_cast<cSubclassListener*>(listener.Get())) {
             result = typed->WindowMsgListener(hWnd, Msg, wParam, lParam, route);

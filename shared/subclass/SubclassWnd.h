@@ -113,8 +113,14 @@ private:
     size_t m_slot = 0;
     // Shared so that a procedure still running for a window keeps it after removal.
     std::map<uint32_t, std::shared_ptr<Window>> m_windows;
-    // The records whose listener call is running, innermost last.
-    std::vector<const cSubclassInfo*> m_calling;
+    // A listener call running. The frames live on the stack, so the registry holds no memory of
+    // its own between messages: a library unloaded with its registry leaves nothing behind.
+    struct CallFrame {
+        const cSubclassInfo* record;
+        const CallFrame* outer;
+    };
+    // The innermost call running, or null.
+    const CallFrame* m_calling = nullptr;
 };
 
 // The module's operations on this library's registry, under their system names.
