@@ -40,6 +40,10 @@ protected:
         win::test::typeText(text);
         win::test::pump();
     }
+    static void Press(int vk, win::test::Modifiers modifiers = win::test::Modifiers::None) {
+        win::test::keyPress(vk, modifiers);
+        win::test::pump();
+    }
     // Clicks the caption's value and types `text` without ending the edit.
     void TypeIntoCaption(std::string_view text) {
         ClickCell(caption);
@@ -92,6 +96,25 @@ TEST_F(UnfinishedEditTest, NoKeyTypedAtTheGridIsLost) {
     win::test::keyPress(win::VK_ADD);
     Type("x\r");
     EXPECT_EQ(Caption(), "x");
+}
+
+// The list alone among the form's shown controls, with more rows than it shows: from the editor
+// Tab reaches the grid, which hands what is typed to the open edit, and from the grid the editor.
+TEST_F(UnfinishedEditTest, TabMovesBetweenTheEditorAndTheGrid) {
+    Host().GetForm().FindControl("Command1")->SetVisible(false);
+    AddProperties(30);
+    TypeIntoCaption("ArrowUp");
+    Press(win::VK_TAB);
+    EXPECT_EQ(win::GetFocus(), Grid().GridWnd());
+    Type("s\r");
+    EXPECT_EQ(Caption(), "ArrowUps");
+    EXPECT_FALSE(Grid().ActiveEditor());
+
+    ClickCell(caption);
+    Press(win::VK_TAB, win::test::Modifiers::Shift);
+    EXPECT_EQ(win::GetFocus(), Grid().GridWnd());
+    Press(win::VK_TAB);
+    EXPECT_EQ(win::GetFocus(), EditorWindow());
 }
 
 // The host may refill the list or unload its form from the ValidateValue of a commit the focus
