@@ -180,11 +180,18 @@ void ZAVeravuvuDudu::CreateChildren() {
     addPanel(m_picNameHeader, "m_picNameHeader", m_picHeaderContainer, {0, 0, width / 2, 19});
     addPanel(m_picValueHeader, "m_picValueHeader", m_picHeaderContainer,
              {width / 2 + 1, 0, width, 19});
+    // Tab stops at the grid and the open editor only: the other panels take no keys (the tab
+    // strip only after a click on a tab), and keys Tab took there would be lost.
+    for (const auto* panel : {&m_picBG, &m_picTabContainer, &m_picDescPane, &m_picHeaderContainer,
+                              &m_picNameHeader, &m_picValueHeader})
+        (*panel)->SetTabStop(false);
 
     const int32_t barWidth = win::GetSystemMetrics(win::SM_CXVSCROLL);
     m_VScroll = forms::VScrollBar::Create();
     AddConstituent(m_VScroll, "m_VScroll", {width - barWidth, 19, width, descTop - 4}, false);
     m_VScroll->SetContainer(ole::Ptr<ole::Object>(m_picTreeContainer));
+    // It hands the focus straight back to the grid, so a Tab onto it would never leave the grid.
+    m_VScroll->SetTabStop(false);
 
     m_lblDummy = forms::Label::Create();
     AddConstituent(m_lblDummy, "m_lblDummy", {0, 0, 10, 10}, false);

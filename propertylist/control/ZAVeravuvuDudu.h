@@ -364,6 +364,11 @@ private:
     win::LRESULT OnGridPaint();
     // A splitter whose container lost the mouse capture ends its drag.
     void OnSplitterContainerCaptureLost(win::HWND container);
+    // Enter or Esc on the text editor's box, or on the grid while the text editor is open.
+    bool ClaimsEditorKey(win::HWND hwnd, win::WPARAM key) const;
+    // The subclassed window's own answer to WM_GETDLGCODE.
+    win::LRESULT OriginalDialogCode(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,
+                                    win::LPARAM lParam);
     win::LRESULT OnGridCtlColor(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,
                                 win::LPARAM lParam, bool& bRouteToOriginal);
     win::LRESULT HandleTooltipNotify(win::HWND hwnd, win::WPARAM wParam, win::LPARAM lParam,
@@ -595,8 +600,9 @@ private:
 
     win::HWND m_GridWnd;
     bool m_GridSubclassed = false;
-    // The splitters' containers, subclassed with the grid to hear of a lost mouse capture.
-    std::vector<win::HWND> m_SplitterContainerWnds;
+    // Subclassed with the grid: the splitters' containers, to hear of a lost mouse capture, and
+    // the text editor's box, to claim Enter and Esc.
+    std::vector<win::HWND> m_SubclassedChildWnds;
     int32_t m_HeaderHeight = 0;
     int32_t m_RowHeight = 0;
     int32_t m_TabWidth = 0;

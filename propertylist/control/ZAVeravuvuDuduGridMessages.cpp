@@ -33,6 +33,8 @@ constexpr win::UINT kGridMessages[] = {
     win::WM_MOUSEWHEEL,
     // A character whose key the grid passed to the open editor.
     win::WM_CHAR,
+    // Enter and Esc for the open text editor.
+    win::WM_GETDLGCODE,
 };
 
 win::HWND HwndFromParam(win::LPARAM lParam) {
@@ -55,7 +57,15 @@ void ZAVeravuvuDudu::InstallGridSubclass() {
         const win::HWND hwnd = (*container)->Window();
         shared::SubclassWindow(hwnd, *this);
         shared::HookMessage(hwnd, win::WM_CAPTURECHANGED, *this);
-        m_SplitterContainerWnds.push_back(hwnd);
+        m_SubclassedChildWnds.push_back(hwnd);
+    }
+    // The text editor claims Enter and Esc, which commit and cancel the edit, before the form
+    // gives them to its Default or Cancel button; so does the grid, which passes them on to it.
+    if (m_TextEditor && m_TextEditor->IsAlive()) {
+        const win::HWND box = m_TextEditor->Window();
+        shared::SubclassWindow(box, *this);
+        shared::HookMessage(box, win::WM_GETDLGCODE, *this);
+        m_SubclassedChildWnds.push_back(box);
     }
 }
 
@@ -64,7 +74,7 @@ void ZAVeravuvuDudu::RemoveGridSubclass() {
         return;
     m_GridSubclassed = false;
     shared::UnsubclassWindow(m_GridWnd, *this);
-    for (const win::HWND hwnd : std::exchange(m_SplitterContainerWnds, {}))
+    for (const win::HWND hwnd : std::exchange(m_SubclassedChildWnds, {}))
         shared::UnsubclassWindow(hwnd, *this);
 }
 
@@ -108,6 +118,12 @@ win::LRESULT ZAVeravuvuDudu::WindowMsgListener(win::HWND hwnd, win::UINT Msg, wi
             if (hwnd == m_GridWnd && PassCharToEditor(wParam, lParam))
                 bRouteToOriginal = false;
             break;
+        case win::WM_GETDLGCODE:
+            if (ClaimsEditorKey(hwnd, wParam)) {
+                bRouteToOriginal = false;
+                result = OriginalDialogCode(hwnd, Msg, wParam, lParam) | win::DLGC_WANTALLKEYS;
+            }
+            break;
         case kAskFocusAgain:
             bRouteToOriginal = false;
             CommitUnlessFocusHeld(true);
@@ -132,6 +148,28 @@ bool ZAVeravuvuDudu::PassCharToEditor(win::WPARAM wParam, win::LPARAM lParam) {
         return false;
     win::SendMessageA(focus, win::WM_CHAR, wParam, lParam);
     return true;
+}
+
+bool ZAVeravuvuDudu::ClaimsEditorKey(win::HWND hwnd, win::WPARAM key) const {
+    if (key != static_cast<win::WPARAM>(win::VK_RETURN) &&
+        key != static_cast<win::WPARAM>(win::VK_ESCAPE))
+        return false;
+    if (m_released || !m_TextEditor || !m_TextEditor->IsAlive())
+        return false;
+    const win::HWND box = m_TextEditor->Window();
+    if (hwnd == box)
+        return true;
+    // Other editors' windows do not take the character the grid passes on.
+    const ole::Ptr<CEditor> editor = m_ActiveEditor;
+    return hwnd == m_GridWnd && editor && static_cast<uint32_t>(editor->hwnd()) == box.Value();
+}
+
+win::LRESULT ZAVeravuvuDudu::OriginalDialogCode(win::HWND hwnd, win::UINT Msg, win::WPARAM wParam,
+                                                win::LPARAM lParam) {
+    const auto record = shared::SubclassWnd::Module().Record(hwnd, *this);
+    if (!record || !record->oldWndProc)
+        return 0;
+    return win::CallWindowProcA(record->oldWndProc, hwnd, Msg, wParam, lParam);
 }
 
 void ZAVeravuvuDudu::OnSplitterContainerCaptureLost(win::HWND container) {

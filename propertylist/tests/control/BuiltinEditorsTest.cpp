@@ -108,8 +108,9 @@ TEST_F(BuiltinEditorsTest, TheGridWindowGoingFirstLeavesTheEditorsNothingToFree)
                 hooked.push_back(w);
         }
     }
-    // The date picker, five value boxes and the picture editor's field.
-    EXPECT_EQ(hooked.size(), 7U);
+    // The date picker, five value boxes, the picture editor's field, and the text box, once for
+    // each of the two text editors.
+    EXPECT_EQ(hooked.size(), 9U);
 
     win::DestroyWindow(grid.GridWnd());
     for (const win::HWND window : hooked) {

@@ -3,9 +3,12 @@
 #include "BuiltinEditorFixture.h"
 #include "TestEditor.h"
 
+#include "platform/forms/controls/buttons/CommandButton.h"
 #include "platform/forms/dialogs/MessageBox.h"
 #include "platform/forms/test/TestHost.h"
 #include "platform/ole/convert/Conversions.h"
+#include "platform/ole/event/ConnectionPoint.h"
+#include "platform/ole/event/EventSink.h"
 #include "platform/win/Win.h"
 #include "platform/win/test/TestApi.h"
 
@@ -38,6 +41,10 @@ protected:
     }
     static void Type(std::string_view text) {
         win::test::typeText(text);
+        win::test::pump();
+    }
+    static void Press(int vk, win::test::Modifiers modifiers = win::test::Modifiers::None) {
+        win::test::keyPress(vk, modifiers);
         win::test::pump();
     }
     // Clicks the caption's value and types `text` without ending the edit.
@@ -92,6 +99,67 @@ TEST_F(UnfinishedEditTest, NoKeyTypedAtTheGridIsLost) {
     win::test::keyPress(win::VK_ADD);
     Type("x\r");
     EXPECT_EQ(Caption(), "x");
+}
+
+// The list alone among the form's shown controls, with more rows than it shows: from the editor
+// Tab reaches the grid, which hands what is typed to the open edit, and from the grid the editor.
+TEST_F(UnfinishedEditTest, TabMovesBetweenTheEditorAndTheGrid) {
+    Host().GetForm().FindControl("Command1")->SetVisible(false);
+    AddProperties(30);
+    TypeIntoCaption("ArrowUp");
+    Press(win::VK_TAB);
+    EXPECT_EQ(win::GetFocus(), Grid().GridWnd());
+    Type("s\r");
+    EXPECT_EQ(Caption(), "ArrowUps");
+    EXPECT_FALSE(Grid().ActiveEditor());
+
+    ClickCell(caption);
+    Press(win::VK_TAB, win::test::Modifiers::Shift);
+    EXPECT_EQ(win::GetFocus(), Grid().GridWnd());
+    Press(win::VK_TAB);
+    EXPECT_EQ(win::GetFocus(), EditorWindow());
+}
+
+// Enter and Esc are the open text editor's keys, also while the grid has the focus; with no edit
+// open they press the form's Default and Cancel buttons, whose Click notes the caption then.
+TEST_F(UnfinishedEditTest, EnterAndEscEndTheEditBeforeTheFormsButtons) {
+    std::vector<std::string> okClicks;
+    std::vector<std::string> cancelClicks;
+    const auto cancel = Host().GetForm().Add("VB.CommandButton", "Command2");
+    cancel->SetVisible(true);
+    const auto sink = [this](std::vector<std::string>& clicks) {
+        auto noting = ole::EventSink::Create();
+        noting->On(forms::eventid::Click,
+                   [this, &clicks](std::span<ole::Variant>) { clicks.push_back(Caption()); });
+        return noting;
+    };
+    const auto ok = Host().GetForm().FindControl("Command1");
+    ole::ConnectEvents(ole::Ptr<ole::Object>(ok), sink(okClicks));
+    ole::ConnectEvents(ole::Ptr<ole::Object>(cancel), sink(cancelClicks));
+    ole::PtrCast<forms::CommandButton>(ok)->SetDefault(true);
+    ole::PtrCast<forms::CommandButton>(cancel)->SetCancel(true);
+
+    TypeIntoCaption("Hello");
+    Press(win::VK_RETURN);
+    EXPECT_EQ(Caption(), "Hello");
+    EXPECT_FALSE(Grid().ActiveEditor());
+    TypeIntoCaption("Bye");
+    Press(win::VK_ESCAPE);
+    EXPECT_EQ(Caption(), "Hello");
+    EXPECT_FALSE(Grid().ActiveEditor());
+    // Opened from a click on the name, the edit leaves the focus on the grid.
+    ClickCell(caption, true);
+    ASSERT_EQ(win::GetFocus(), Grid().GridWnd());
+    Press(win::VK_ESCAPE);
+    EXPECT_FALSE(Grid().ActiveEditor());
+    EXPECT_TRUE(okClicks.empty());
+    EXPECT_TRUE(cancelClicks.empty());
+
+    ASSERT_EQ(win::GetFocus(), Grid().GridWnd());
+    Press(win::VK_RETURN);
+    Press(win::VK_ESCAPE);
+    EXPECT_EQ(okClicks, std::vector<std::string>{"Hello"});
+    EXPECT_EQ(cancelClicks, std::vector<std::string>{"Hello"});
 }
 
 // The host may refill the list or unload its form from the ValidateValue of a commit the focus
